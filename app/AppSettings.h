@@ -1,0 +1,31 @@
+// The settings record: read from norvane.ini at start-up, edited in memory, written at shutdown.
+#pragma once
+
+#include <QString>
+
+struct AppSettings {
+    qint16 BootMode = 0;
+    QString BgMain;
+    QString BgMini;
+    QString Wav1;
+    QString Wav2;
+    QString Wav3;
+    QString Wav4;
+    bool UseWav = true;
+    bool AutoSet = true;
+    bool SendDSCP = false;
+    bool SendSSTP = false;
+    QString PortSSTP;
+    QString SstpMsg;
+    bool OneMinuteEarly = false;
+
+    bool operator==(const AppSettings &) const = default;
+};
+
+// The main window's saved position, in twips; not part of AppSettings.
+struct WindowPosition {
+    qint16 left = 0;
+    qint16 top = 0;
+
+    bool operator==(const WindowPosition &) const = default;
+};

@@ -1,0 +1,77 @@
+// POSIX named mutex: a lock file in the per-user runtime folder, held with flock.
+#include "NamedMutex.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Names come from the program itself, but a name with a separator would address another folder.
+bool isPlainName(const std::string &name)
+{
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
+std::string runtimeFolder()
+{
+    if (const char *xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
+        return xdg;
+    std::string folder = "/tmp/runtime-" + std::to_string(getuid());
+    mkdir(folder.c_str(), 0700); // an existing folder is fine
+    return folder;
+}
+
+std::string lockPath(const std::string &name) { return runtimeFolder() + "/" + name + ".lock"; }
+
+} // namespace
+
+NamedMutex::~NamedMutex() { release(); }
+
+bool NamedMutex::exists(const std::string &name)
+{
+    if (!isPlainName(name))
+        return false;
+    const int fd = open(lockPath(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // flock locks belong to the open file description, so a probe on a fresh descriptor also
+    // sees a lock that this very process holds.
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd); // releases the probe's lock if it got one
+    return held;
+}
+
+bool NamedMutex::create(const std::string &name)
+{
+    release();
+    if (!isPlainName(name))
+        return false;
+    const int fd = open(lockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void NamedMutex::release()
+{
+    if (fd_ < 0)
+        return;
+    // The file stays: removing it would let a second process lock a different inode.
+    flock(fd_, LOCK_UN);
+    close(fd_);
+    fd_ = -1;
+}
+
+bool NamedMutex::held() const { return fd_ >= 0; }
+
+} // namespace platform

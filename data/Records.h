@@ -1,0 +1,96 @@
+// The record types of every table the program keeps.
+#pragma once
+
+#include "app/LocalDateTime.h"
+
+#include <QList>
+#include <QString>
+
+struct TimeTableEntry {
+    qint32 entryNo = 0;
+    LocalDateTime dueAt;
+    qint32 category = 0;
+    QString subCategory;
+    QString memo;
+    QString spare1;
+    QString spare2;
+    QString spare3;
+    qint32 spareNum = 0;
+    qint32 durationSec = 0;
+    bool pending = false;
+
+    bool operator==(const TimeTableEntry &) const = default;
+};
+
+struct CategoryRecord {
+    qint32 code = 0;
+    QString name;
+    qint32 position = 0;
+
+    bool operator==(const CategoryRecord &) const = default;
+};
+
+struct SubCategoryRecord {
+    qint32 category = 0;
+    QString code;
+    QString name;
+    qint32 durationSec = 0;
+    qint32 position = 0;
+    QString remarks;
+
+    bool operator==(const SubCategoryRecord &) const = default;
+};
+
+struct ServerEventRecord {
+    QString timeOfDay;
+    QString name;
+
+    bool operator==(const ServerEventRecord &) const = default;
+};
+
+struct CounterRecord {
+    qint32 count = 0;
+    qint32 spareNum = 0;
+    QString note;
+
+    bool operator==(const CounterRecord &) const = default;
+};
+
+struct PresetRecord {
+    qint32 slot = 0;
+    qint32 durationSec = 0;
+    qint32 category = 0;
+    QString subCategory;
+    QString memo;
+
+    bool operator==(const PresetRecord &) const = default;
+};
+
+// One row of the legacy preset file, kept only for the one-way conversion at start-up.
+struct LegacyPresetRow {
+    qint32 durationSec = 0;
+    qint32 category = 0;
+    QString subCategory;
+    QString memo;
+
+    bool operator==(const LegacyPresetRow &) const = default;
+};
+
+struct LogRecord {
+    qint32 logNo = 0;
+    LocalDateTime dueAt;
+    qint32 category = 0;
+    QString memo;
+    QString spare1;
+    QString spare2;
+    QString spare3;
+    qint32 spareNum = 0;
+
+    bool operator==(const LogRecord &) const = default;
+};
+
+// The log only grows, so its highest number is kept instead of scanned at every append.
+struct LogBook {
+    QList<LogRecord> records;
+    qint32 highestLogNo = -1;
+};
