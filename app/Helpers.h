@@ -1,0 +1,31 @@
+// Small routines shared by many parts of the program.
+#pragma once
+
+#include "app/LocalDateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Splits text at every delimiter into fields (at most fields.size() of them; entries past the
+// last field become empty). False for an empty text or when the fields do not fit.
+bool SplitText(const QString &text, QStringList &fields, qint32 &count, QChar delimiter);
+QString ReplaceText(const QString &templ, const QString &placeholder, const QString &replacement);
+qint32 getSec(const QString &hours, const QString &minutes, const QString &seconds);
+bool getTimeFromSec(qint32 total, qint32 &hours, qint32 &minutes, qint32 &seconds);
+bool getDate(LocalDateTime now, const QString &hours, const QString &minutes, const QString &seconds,
+             LocalDateTime &result);
+bool getDate2(const QString &year, const QString &month, const QString &day, const QString &hours,
+              const QString &minutes, const QString &seconds, LocalDateTime &result);
+// The step buttons' arithmetic on the texts of the hours, minutes and seconds boxes.
+void TextBoxPlusMinus2(QString &hours, QString &minutes, QString &seconds, const QString &unit, qint32 step);
+QString CutDecimal(const QString &text);
+
+// The number at the start of text (sign, digits, fraction), 0 when there is none.
+double leadingNumber(QStringView text);
+// The whole trimmed text as a number; nullopt when it is not one. Empty text is 0.
+std::optional<double> wholeNumber(QStringView text);
+// Nearest integer, halves to the even neighbour; nullopt outside the 32-bit range.
+std::optional<qint32> roundToInt32(double value);
+// Hours, "時間 ", minutes, "分 ", seconds, "秒", each at least two digits.
+QString formatDuration(qint64 seconds);

@@ -1,0 +1,10 @@
+// The data the program ships with: the three categories, the expedition list, the server-time
+// events and the tally counter's note choices.
+#pragma once
+
+#include "app/AppContext.h"
+
+void addBuiltInCategories(AppContext &ctx);
+void addBuiltInExpeditions(AppContext &ctx);
+void rebuildServerEvents(AppContext &ctx);
+bool kazNoteData(AppContext &ctx);

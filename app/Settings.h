@@ -1,0 +1,19 @@
+// The settings file norvane.ini: the profile routines and the reading and writing of AppSettings.
+#pragma once
+
+#include "app/AppContext.h"
+
+// The value of KEY in SECTION, at most 254 bytes of the code page; "ERROR" when missing.
+QString ReadIni(const QString &key, const QString &section, const QString &path);
+// Sets KEY in SECTION, keeping every other line of the file; the file is replaced atomically.
+bool WriteIni(const QString &value, const QString &key, const QString &section, const QString &path);
+// True when a normal, visible file exists at path (one trailing backslash or slash is ignored).
+bool FileExists(const QString &path);
+
+QString settingsPath(const AppContext &ctx);
+// LOCATION/LEFT and TOP, 0 for anything unreadable or outside the 16-bit range.
+WindowPosition readWindowPosition(const AppContext &ctx);
+// Every other key into ctx.settings, with the defaults applied.
+void readSettings(AppContext &ctx);
+// Every key, in the file's order, in one atomic replacement of the file.
+bool writeSettings(const AppContext &ctx, WindowPosition position);

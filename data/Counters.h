@@ -1,0 +1,7 @@
+// The tally counters and their file nvkazu.dat.
+#pragma once
+
+#include "app/AppContext.h"
+
+bool kazuData(AppContext &ctx);
+bool outputKazu(AppContext &ctx);

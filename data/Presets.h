@@ -1,0 +1,8 @@
+// The presets (newpriset.dat) and the one-way reading of the legacy preset file priset.dat.
+#pragma once
+
+#include "app/AppContext.h"
+
+bool prisetData(AppContext &ctx);
+bool newPrisetData(AppContext &ctx);
+bool outputNewPriset(AppContext &ctx);
