@@ -10,6 +10,9 @@
 // Splits text at every delimiter into fields (at most fields.size() of them; entries past the
 // last field become empty). False for an empty text or when the fields do not fit.
 bool SplitText(const QString &text, QStringList &fields, qint32 &count, QChar delimiter);
+// The splitting under SplitText, on views: stores at most capacity fields and returns how many;
+// fits turns false when the text holds more.
+qsizetype splitFields(QStringView text, QChar delimiter, QStringView *out, qsizetype capacity, bool &fits);
 QString ReplaceText(const QString &templ, const QString &placeholder, const QString &replacement);
 qint32 getSec(const QString &hours, const QString &minutes, const QString &seconds);
 bool getTimeFromSec(qint32 total, qint32 &hours, qint32 &minutes, qint32 &seconds);

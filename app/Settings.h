@@ -2,13 +2,15 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/Files.h"
 
 // The value of KEY in SECTION, at most 254 bytes of the code page; "ERROR" when missing.
 QString ReadIni(const QString &key, const QString &section, const QString &path);
 // Sets KEY in SECTION, keeping every other line of the file; the file is replaced atomically.
 bool WriteIni(const QString &value, const QString &key, const QString &section, const QString &path);
-// True when a normal, visible file exists at path (one trailing backslash or slash is ignored).
-bool FileExists(const QString &path);
+
+// The mascot script template used when the settings hold none.
+extern const QString DefaultSstpMsg;
 
 QString settingsPath(const AppContext &ctx);
 // LOCATION/LEFT and TOP, 0 for anything unreadable or outside the 16-bit range.

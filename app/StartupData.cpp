@@ -1,0 +1,93 @@
+#include "StartupData.h"
+
+#include "ReferenceData.h"
+#include "data/Categories.h"
+#include "data/Counters.h"
+#include "data/Log.h"
+#include "data/Presets.h"
+#include "data/TimeTable.h"
+
+namespace {
+
+// The counter window always shows six counters.
+constexpr qsizetype counterRows = 6;
+// Legacy rows 0 to 4 belong to the five preset buttons; row 5 never had a button.
+constexpr std::size_t convertedLegacyRows = 5;
+
+void loadCounters(AppContext &ctx)
+{
+    ctx.Counters.clear();
+    const bool loaded = kazuData(ctx);
+    if (!loaded)
+        ctx.Counters.resize(std::min(ctx.Counters.size(), counterRows));
+    // Fewer records than counters would lose the others' counts at shutdown: pad them.
+    if (ctx.Counters.size() < counterRows)
+        ctx.Counters.resize(counterRows);
+}
+
+void loadPresets(AppContext &ctx)
+{
+    ctx.Presets.clear();
+    if (newPrisetData(ctx))
+        return;
+    ctx.LegacyPresets = {};
+    prisetData(ctx); // whatever it managed to read is converted
+    ctx.Presets.clear();
+    for (std::size_t i = 0; i < convertedLegacyRows; ++i) {
+        const LegacyPresetRow &row = ctx.LegacyPresets[i];
+        if (row.durationSec > 0)
+            ctx.Presets.append({qint32(i), row.durationSec, row.category, row.subCategory, row.memo});
+    }
+}
+
+} // namespace
+
+void loadDataFiles(AppContext &ctx)
+{
+    ctx.Categories.clear();
+    if (!inputCat(ctx))
+        addBuiltInCategories(ctx);
+
+    ctx.SubCategories.clear();
+    if (!inputSubCat(ctx))
+        addBuiltInExpeditions(ctx);
+
+    kazNoteData(ctx);
+    rebuildServerEvents(ctx);
+
+    ctx.TimeTable.clear();
+    if (!inputData(ctx))
+        ctx.TimeTable.clear();
+
+    loadCounters(ctx);
+
+    ctx.LogTable = {};
+    if (!inputLog(ctx))
+        ctx.LogTable = {};
+
+    loadPresets(ctx);
+}
+
+bool saveDataFiles(AppContext &ctx)
+{
+    struct Writer {
+        bool (*write)(AppContext &);
+        const char16_t *failure;
+    };
+    static constexpr Writer writers[] = {
+        {outputData, u"予定データを保存できませんでした。"},
+        {outputKazu, u"数取りデータを保存できませんでした。"},
+        {outputNewPriset, u"プリセットデータを保存できませんでした。"},
+        {outputCat, u"カテゴリデータを保存できませんでした。"},
+        {outputSubCat, u"サブカテゴリデータを保存できませんでした。"},
+        {outputLog, u"航海日誌(ログ)を保存できませんでした。"},
+    };
+    bool allWritten = true;
+    for (const Writer &w : writers) {
+        if (!w.write(ctx)) {
+            ctx.prompts.message(QString::fromUtf16(w.failure));
+            allWritten = false;
+        }
+    }
+    return allWritten;
+}

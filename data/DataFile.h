@@ -1,0 +1,59 @@
+// The one reader and the one writer of every data file: text in the Japanese code page, one
+// record a line, columns separated by TAB, lines ended by CR LF.
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QStringView>
+#include <array>
+#include <functional>
+#include <optional>
+
+// The columns of one line, as views into the decoded file.
+class DataColumns {
+public:
+    static constexpr qsizetype wideLimit = 21;   // norvane.dat and nvlog.dat
+    static constexpr qsizetype narrowLimit = 11; // the other files
+
+    // Splits line at every TAB; false when it is empty or holds more than limit columns.
+    bool split(QStringView line, qsizetype limit);
+
+    // Column n (1-based), trimmed of blanks; empty when the line lacks it.
+    QStringView text(qsizetype n) const;
+    // The number at the start of column n, rounded halves to even; nullopt outside 32 bits.
+    std::optional<qint32> number(qsizetype n) const;
+    std::optional<LocalDateTime> dateTime(qsizetype n) const;
+
+private:
+    std::array<QStringView, wideLimit> columns_{};
+    qsizetype count_ = 0;
+};
+
+enum class DataFileRead { Missing, Complete, Failed };
+
+// Hands every usable line to onRecord, which returns false when the line cannot be taken; that
+// ends the read as Failed, and the file is remembered as unreadable so shutdown keeps a copy.
+DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype columnLimit,
+                          const std::function<bool(const DataColumns &)> &onRecord);
+
+// Builds the text of a data file, one record at a time.
+class DataLines {
+public:
+    // TAB, CR and LF would split a line or a column; they are stored as blanks.
+    DataLines &text(QStringView value);
+    DataLines &number(qint32 value);
+    DataLines &dateTime(LocalDateTime value);
+    void endRecord();
+
+    const QString &content() const { return content_; }
+
+private:
+    void separate();
+
+    QString content_;
+    bool lineStarted_ = false;
+};
+
+// Writes the file atomically. A file that could not be read at start-up is first kept beside it
+// as "<name>.unreadable-<date>-<time>"; when that copy cannot be made nothing is written.
+bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &lines);

@@ -1,0 +1,103 @@
+#include "TimeTable.h"
+
+#include "DataFile.h"
+#include "Log.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString TimeTableFile = QStringLiteral("norvane.dat");
+
+void logEntry(AppContext &ctx, const TimeTableEntry &e)
+{
+    AddLog(ctx, e.dueAt, e.category, e.memo, e.spare1, e.spare2, e.spare3, e.spareNum);
+}
+
+bool dueEarlier(const TimeTableEntry &a, const TimeTableEntry &b) { return a.dueAt < b.dueAt; }
+
+} // namespace
+
+bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTime dueAt, qint32 category)
+{
+    if (settings.OneMinuteEarly && (category == 1 || category == 2))
+        return now < dueAt.addWallSeconds(-60);
+    return now < dueAt;
+}
+
+bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
+                  const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
+                  qint32 spareNum, qint32 durationSec)
+{
+    ctx.CurrentProcName = QStringLiteral("addTimeTable");
+    ctx.TimeTable.append(
+        {0, dueAt, category, subCategory, memo, spare1, spare2, spare3, spareNum, durationSec, true});
+    return true;
+}
+
+void delRec(AppContext &ctx, qsizetype index)
+{
+    ctx.CurrentProcName = QStringLiteral("delRec");
+    if (index < 0 || index >= ctx.TimeTable.size())
+        return;
+    logEntry(ctx, ctx.TimeTable[index]);
+    ctx.TimeTable.removeAt(index);
+}
+
+void delFinished(AppContext &ctx)
+{
+    ctx.CurrentProcName = QStringLiteral("delFinished");
+    const LocalDateTime now = ctx.clock.now();
+    QList<TimeTableEntry> kept;
+    kept.reserve(ctx.TimeTable.size());
+    for (TimeTableEntry &e : ctx.TimeTable) {
+        if (IsEntryPending(ctx, now, e.dueAt, e.category))
+            kept.append(std::move(e));
+        else
+            logEntry(ctx, e);
+    }
+    ctx.TimeTable = std::move(kept);
+}
+
+void sortTask(AppContext &ctx)
+{
+    ctx.CurrentProcName = QStringLiteral("sortTask");
+    // The table is almost always sorted but for a few appended entries: sort only the unsorted
+    // tail and merge it in, which is linear then and stable like an insertion sort.
+    auto &table = ctx.TimeTable;
+    const auto tail = std::is_sorted_until(table.begin(), table.end(), dueEarlier);
+    if (tail == table.end())
+        return;
+    std::stable_sort(tail, table.end(), dueEarlier);
+    std::inplace_merge(table.begin(), tail, table.end(), dueEarlier);
+}
+
+bool inputData(AppContext &ctx)
+{
+    ctx.CurrentProcName = QStringLiteral("inputData");
+    const LocalDateTime now = ctx.clock.now();
+    const auto read = [&](const DataColumns &c) {
+        const std::optional<qint32> entryNo = c.number(1), category = c.number(3), spareNum = c.number(9),
+                                    duration = c.number(10);
+        const std::optional<LocalDateTime> dueAt = c.dateTime(2);
+        if (!entryNo || !dueAt || !category || !spareNum || !duration)
+            return false;
+        ctx.TimeTable.append({*entryNo, *dueAt, *category, c.text(4).toString(), c.text(5).toString(),
+                              c.text(6).toString(), c.text(7).toString(), c.text(8).toString(), *spareNum,
+                              *duration, IsEntryPending(ctx, now, *dueAt, *category)});
+        return true;
+    };
+    return readDataFile(ctx, TimeTableFile, DataColumns::wideLimit, read) != DataFileRead::Failed;
+}
+
+bool outputData(AppContext &ctx)
+{
+    ctx.CurrentProcName = QStringLiteral("outputData");
+    DataLines lines;
+    for (const TimeTableEntry &e : ctx.TimeTable) {
+        lines.number(e.entryNo).dateTime(e.dueAt).number(e.category).text(e.subCategory).text(e.memo);
+        lines.text(e.spare1).text(e.spare2).text(e.spare3).number(e.spareNum).number(e.durationSec);
+        lines.endRecord();
+    }
+    return writeDataFile(ctx, TimeTableFile, lines);
+}
