@@ -9,14 +9,12 @@ namespace {
 constexpr int ChunkSize = 10000;
 
 // A chunk counts up to its first NUL: mascot hosts end their reply with one.
-void appendChunk(std::string &reply, std::string_view chunk)
-{
+void appendChunk(std::string &reply, std::string_view chunk) {
     chunk = chunk.substr(0, chunk.find('\0'));
     reply.append(chunk.substr(0, ReplyLimit - reply.size()));
 }
 
-std::string receiveReply(TcpSocket &socket)
-{
+std::string receiveReply(TcpSocket &socket) {
     std::string reply;
     char chunk[ChunkSize];
     while (reply.size() < ReplyLimit) {
@@ -30,8 +28,7 @@ std::string receiveReply(TcpSocket &socket)
 
 } // namespace
 
-std::string exchange(const char *host, std::uint16_t port, std::string_view request)
-{
+std::string exchange(const char *host, std::uint16_t port, std::string_view request) {
     if (!host || !*host)
         host = "127.0.0.1";
     std::string wire(request);

@@ -11,27 +11,30 @@
 
 namespace {
 
-bool isEmpty(const char *text) { return !text || !*text; }
+bool isEmpty(const char *text) {
+    return !text || !*text;
+}
 
 // Only these spellings mean this machine; any other name (even "LOCALHOST") skips the running
 // check and goes through the resolver.
-bool isLocalHost(const char *host)
-{
+bool isLocalHost(const char *host) {
     return isEmpty(host) || std::strcmp(host, "127.0.0.1") == 0 || std::strcmp(host, "localhost") == 0;
 }
 
-bool zmemoRuns() { return platform::NamedMutex::exists("TMemoManWndMutex"); }
+bool zmemoRuns() {
+    return platform::NamedMutex::exists("TMemoManWndMutex");
+}
 
-bool mascotHostRuns()
-{
+bool mascotHostRuns() {
     return platform::NamedMutex::exists("sakura") || platform::NamedMutex::exists("ssp");
 }
 
-void copyOut(const std::string &text, char *output) { std::memcpy(output, text.c_str(), text.size() + 1); }
+void copyOut(const std::string &text, char *output) {
+    std::memcpy(output, text.c_str(), text.size() + 1);
+}
 
 int32_t exchangeAfterCheck(const char *host, int32_t port, const std::string &request, bool (*peerRuns)(),
-                           const char *notAlive, char *output)
-{
+                           const char *notAlive, char *output) {
     const mbr::SocketLayer layer;
     if (!layer.started())
         return -1;
@@ -42,42 +45,38 @@ int32_t exchangeAfterCheck(const char *host, int32_t port, const std::string &re
     return 0;
 }
 
-int32_t dscp(const char *host, const std::string &request, char *output)
-{
-    return exchangeAfterCheck(host, MBRLINK_DSCP_PORT, request, zmemoRuns, "Error: ZMemo Is Not Alive", output);
+int32_t dscp(const char *host, const std::string &request, char *output) {
+    return exchangeAfterCheck(host, MBRLINK_DSCP_PORT, request, zmemoRuns, "Error: ZMemo Is Not Alive",
+                              output);
 }
 
 } // namespace
 
 extern "C" {
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_Send(const char *host, const char *request, char *output)
-{
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_Send(const char *host, const char *request, char *output) {
     if (isEmpty(request))
         return -1;
     return dscp(host, request, output);
 }
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_Send_NoInit(const char *host, const char *request, char *output)
-{
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_Send_NoInit(const char *host, const char *request, char *output) {
     return mbrlink_Send(host, request, output);
 }
 
-MBRLINK_API int32_t MBRLINK_CALL mbr_SSTP_Send(const char *host, int32_t port, const char *request, char *output)
-{
+MBRLINK_API int32_t MBRLINK_CALL mbr_SSTP_Send(const char *host, int32_t port, const char *request,
+                                               char *output) {
     if (isEmpty(request))
         return -1;
     return exchangeAfterCheck(host, port, request, mascotHostRuns, "Error: Ukagaka Is Not Alive", output);
 }
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_GetList(const char *host, char *output)
-{
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_GetList(const char *host, char *output) {
     return dscp(host, "LIST DSCP/1.2", output);
 }
 
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_GetRep(const char *host, const char *etag, const char *script,
-                                                const char *propertyName, char *output)
-{
+                                                const char *propertyName, char *output) {
     if (isEmpty(etag))
         return -2;
     if (isEmpty(script))
@@ -90,16 +89,14 @@ MBRLINK_API int32_t MBRLINK_CALL mbrlink_GetRep(const char *host, const char *et
                 output);
 }
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_EndScript(const char *host, const char *etag, char *output)
-{
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_EndScript(const char *host, const char *etag, char *output) {
     if (isEmpty(etag))
         return -2;
     return dscp(host, std::string("EXIT DSCP/1.3\r\nTargetETag: ") + etag, output);
 }
 
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_LoadScript(const char *host, const char *etag, const char *script,
-                                                    char *output)
-{
+                                                    char *output) {
     if (isEmpty(etag))
         return -2;
     if (isEmpty(script))
@@ -107,12 +104,20 @@ MBRLINK_API int32_t MBRLINK_CALL mbrlink_LoadScript(const char *host, const char
     return dscp(host, std::string("LOAD DSCP/1.3\r\nTargetETag: ") + etag + "\r\nScript: " + script, output);
 }
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_Version(void) { return 101; }
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_Version(void) {
+    return 101;
+}
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_Init(void) { return mbr::SocketLayer().started() ? 0 : -1; }
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_Init(void) {
+    return mbr::SocketLayer().started() ? 0 : -1;
+}
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckZMemo(void) { return zmemoRuns() ? 1 : 0; }
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckZMemo(void) {
+    return zmemoRuns() ? 1 : 0;
+}
 
-MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckUkagaka(void) { return mascotHostRuns() ? 1 : 0; }
+MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckUkagaka(void) {
+    return mascotHostRuns() ? 1 : 0;
+}
 
 } // extern "C"

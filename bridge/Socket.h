@@ -12,7 +12,7 @@ namespace mbr {
 // Starts the platform's socket layer for the length of one export call and stops it again, so
 // repeated calls do not pile up registrations.
 class SocketLayer {
-public:
+  public:
     SocketLayer();
     ~SocketLayer();
     SocketLayer(const SocketLayer &) = delete;
@@ -20,7 +20,7 @@ public:
 
     bool started() const { return started_; }
 
-private:
+  private:
     bool started_ = false;
 };
 
@@ -29,7 +29,7 @@ std::optional<std::uint32_t> resolveIPv4(const char *host);
 
 // One IPv4 stream socket, closed on destruction.
 class TcpSocket {
-public:
+  public:
     TcpSocket();
     ~TcpSocket();
     TcpSocket(const TcpSocket &) = delete;
@@ -45,7 +45,7 @@ public:
     int receive(char *chunk, int size, std::chrono::milliseconds silence);
     void shutdownBoth();
 
-private:
+  private:
     std::intptr_t handle_;
 };
 

@@ -13,8 +13,7 @@
 namespace mbr {
 namespace {
 
-int waitFor(int fd, short events, std::chrono::milliseconds limit)
-{
+int waitFor(int fd, short events, std::chrono::milliseconds limit) {
     pollfd entry{fd, events, 0};
     int ready;
     do {
@@ -23,8 +22,7 @@ int waitFor(int fd, short events, std::chrono::milliseconds limit)
     return ready;
 }
 
-bool setBlocking(int fd, bool blocking)
-{
+bool setBlocking(int fd, bool blocking) {
     const int flags = fcntl(fd, F_GETFL);
     return flags >= 0 && fcntl(fd, F_SETFL, blocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK) == 0;
 }
@@ -34,8 +32,7 @@ bool setBlocking(int fd, bool blocking)
 SocketLayer::SocketLayer() : started_(true) {}
 SocketLayer::~SocketLayer() = default;
 
-std::optional<std::uint32_t> resolveIPv4(const char *host)
-{
+std::optional<std::uint32_t> resolveIPv4(const char *host) {
     if (const in_addr_t dotted = inet_addr(host); dotted != INADDR_NONE)
         return dotted;
     // getaddrinfo rather than gethostbyname: the exports may run on several threads at once.
@@ -52,16 +49,16 @@ std::optional<std::uint32_t> resolveIPv4(const char *host)
 
 TcpSocket::TcpSocket() : handle_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
 
-TcpSocket::~TcpSocket()
-{
+TcpSocket::~TcpSocket() {
     if (valid())
         close(static_cast<int>(handle_));
 }
 
-bool TcpSocket::valid() const { return handle_ >= 0; }
+bool TcpSocket::valid() const {
+    return handle_ >= 0;
+}
 
-bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, std::chrono::milliseconds limit)
-{
+bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, std::chrono::milliseconds limit) {
     const int fd = static_cast<int>(handle_);
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
@@ -80,14 +77,12 @@ bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, std::chrono
     return setBlocking(fd, true);
 }
 
-bool TcpSocket::sendText(std::string_view bytes)
-{
+bool TcpSocket::sendText(std::string_view bytes) {
     // MSG_NOSIGNAL: a peer that has gone away must not end the caller's process with SIGPIPE.
     return send(static_cast<int>(handle_), bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
 }
 
-int TcpSocket::receive(char *chunk, int size, std::chrono::milliseconds silence)
-{
+int TcpSocket::receive(char *chunk, int size, std::chrono::milliseconds silence) {
     const int fd = static_cast<int>(handle_);
     if (waitFor(fd, POLLIN, silence) <= 0)
         return -1;
@@ -98,6 +93,8 @@ int TcpSocket::receive(char *chunk, int size, std::chrono::milliseconds silence)
     return static_cast<int>(got);
 }
 
-void TcpSocket::shutdownBoth() { shutdown(static_cast<int>(handle_), SHUT_RDWR); }
+void TcpSocket::shutdownBoth() {
+    shutdown(static_cast<int>(handle_), SHUT_RDWR);
+}
 
 } // namespace mbr

@@ -6,38 +6,35 @@
 namespace mbr {
 namespace {
 
-SOCKET asSocket(std::intptr_t handle) { return static_cast<SOCKET>(handle); }
+SOCKET asSocket(std::intptr_t handle) {
+    return static_cast<SOCKET>(handle);
+}
 
-timeval asTimeval(std::chrono::milliseconds limit)
-{
+timeval asTimeval(std::chrono::milliseconds limit) {
     timeval t{};
     t.tv_sec = static_cast<long>(limit.count() / 1000);
     t.tv_usec = static_cast<long>(limit.count() % 1000 * 1000);
     return t;
 }
 
-bool setBlocking(SOCKET s, bool blocking)
-{
+bool setBlocking(SOCKET s, bool blocking) {
     u_long nonBlocking = blocking ? 0 : 1;
     return ioctlsocket(s, FIONBIO, &nonBlocking) == 0;
 }
 
 } // namespace
 
-SocketLayer::SocketLayer()
-{
+SocketLayer::SocketLayer() {
     WSADATA data;
     started_ = WSAStartup(0x0101, &data) == 0;
 }
 
-SocketLayer::~SocketLayer()
-{
+SocketLayer::~SocketLayer() {
     if (started_)
         WSACleanup();
 }
 
-std::optional<std::uint32_t> resolveIPv4(const char *host)
-{
+std::optional<std::uint32_t> resolveIPv4(const char *host) {
     if (const unsigned long dotted = inet_addr(host); dotted != INADDR_NONE)
         return static_cast<std::uint32_t>(dotted);
     // Windows keeps gethostbyname's result per thread, so this is safe on any thread.
@@ -49,16 +46,16 @@ std::optional<std::uint32_t> resolveIPv4(const char *host)
 
 TcpSocket::TcpSocket() : handle_(static_cast<std::intptr_t>(socket(AF_INET, SOCK_STREAM, 0))) {}
 
-TcpSocket::~TcpSocket()
-{
+TcpSocket::~TcpSocket() {
     if (valid())
         closesocket(asSocket(handle_));
 }
 
-bool TcpSocket::valid() const { return asSocket(handle_) != INVALID_SOCKET; }
+bool TcpSocket::valid() const {
+    return asSocket(handle_) != INVALID_SOCKET;
+}
 
-bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, std::chrono::milliseconds limit)
-{
+bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, std::chrono::milliseconds limit) {
     const SOCKET s = asSocket(handle_);
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
@@ -81,13 +78,11 @@ bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, std::chrono
     return setBlocking(s, true);
 }
 
-bool TcpSocket::sendText(std::string_view bytes)
-{
+bool TcpSocket::sendText(std::string_view bytes) {
     return send(asSocket(handle_), bytes.data(), static_cast<int>(bytes.size()), 0) != SOCKET_ERROR;
 }
 
-int TcpSocket::receive(char *chunk, int size, std::chrono::milliseconds silence)
-{
+int TcpSocket::receive(char *chunk, int size, std::chrono::milliseconds silence) {
     const SOCKET s = asSocket(handle_);
     fd_set readable;
     FD_ZERO(&readable);
@@ -99,6 +94,8 @@ int TcpSocket::receive(char *chunk, int size, std::chrono::milliseconds silence)
     return got == SOCKET_ERROR ? -1 : got;
 }
 
-void TcpSocket::shutdownBoth() { shutdown(asSocket(handle_), 2); }
+void TcpSocket::shutdownBoth() {
+    shutdown(asSocket(handle_), 2);
+}
 
 } // namespace mbr

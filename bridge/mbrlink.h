@@ -61,7 +61,8 @@ MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckUkagaka(void);
 typedef int32_t(MBRLINK_CALL *mbrlink_Send_fn)(const char *, const char *, char *);
 typedef int32_t(MBRLINK_CALL *mbr_SSTP_Send_fn)(const char *, int32_t, const char *, char *);
 typedef int32_t(MBRLINK_CALL *mbrlink_GetList_fn)(const char *, char *);
-typedef int32_t(MBRLINK_CALL *mbrlink_GetRep_fn)(const char *, const char *, const char *, const char *, char *);
+typedef int32_t(MBRLINK_CALL *mbrlink_GetRep_fn)(const char *, const char *, const char *, const char *,
+                                                 char *);
 typedef int32_t(MBRLINK_CALL *mbrlink_EndScript_fn)(const char *, const char *, char *);
 typedef int32_t(MBRLINK_CALL *mbrlink_LoadScript_fn)(const char *, const char *, const char *, char *);
 typedef int32_t(MBRLINK_CALL *mbrlink_NoArgs_fn)(void);

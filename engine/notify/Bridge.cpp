@@ -1,0 +1,44 @@
+// Loads mbrlink by full path from the program folder only, never through the system's search
+// path, so no other file can be slipped in under its name.
+#include "Bridge.h"
+
+#include "app/CodePage.h"
+
+#include <QLibrary>
+
+const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {
+    if (ctx.notify.bridge)
+        return &*ctx.notify.bridge;
+    // QLibrary leaves the library loaded when it goes out of scope; that is what keeps it for
+    // the rest of the run.
+    QLibrary library(ctx.filePath(QStringLiteral(NORVANE_BRIDGE_FILE)));
+    if (!library.load())
+        return nullptr;
+    const BridgeEntryPoints found{
+        reinterpret_cast<mbrlink_GetList_fn>(library.resolve("mbrlink_GetList")),
+        reinterpret_cast<mbrlink_Send_fn>(library.resolve("mbrlink_Send")),
+        reinterpret_cast<mbr_SSTP_Send_fn>(library.resolve("mbr_SSTP_Send")),
+    };
+    if (!found.GetList || !found.Send || !found.SstpSend) {
+        library.unload();
+        return nullptr;
+    }
+    ctx.notify.bridge = found;
+    return &*ctx.notify.bridge;
+}
+
+QByteArray bridgeOutputBuffer() {
+    return QByteArray(MBRLINK_OUTPUT_SIZE, '\0');
+}
+
+QString bridgeReply(const QByteArray &buffer) {
+    return fromCodePage(QByteArrayView(buffer.constData()));
+}
+
+bool sameTextIgnoringCase(const QString &reply, QStringView expected) {
+    return reply.compare(expected, Qt::CaseInsensitive) == 0;
+}
+
+bool isNotFoundReply(const QString &reply) {
+    return sameTextIgnoringCase(reply.left(13), u"404 Not Found");
+}

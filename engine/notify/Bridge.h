@@ -1,0 +1,26 @@
+// The program's side of the bridge library: loading it, and reading what it hands back.
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Every notification returns this instead of a reply when the library cannot be loaded, so a
+// missing or broken file costs the notification and not the unsaved tables.
+inline const QString BridgeNotLoaded = QStringLiteral("mbrlink を読み込めませんでした。");
+// Shown when the library refuses a call outright (result -1).
+inline const QString NoCommandText = QStringLiteral("コマンドが指定されていません。");
+
+// The library's entry points; loads it from the program folder at the first call. Null when it
+// cannot be loaded (a later call tries again).
+const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx);
+
+// A fresh output buffer of the size the library expects from its callers.
+QByteArray bridgeOutputBuffer();
+// The reply in buffer: the text up to its first NUL, back from the Japanese code page.
+QString bridgeReply(const QByteArray &buffer);
+
+bool sameTextIgnoringCase(const QString &reply, QStringView expected);
+// Both outside programs answer "404 Not Found" when nothing can take the request.
+bool isNotFoundReply(const QString &reply);

@@ -1,0 +1,60 @@
+#include "Sstp.h"
+
+#include "Bridge.h"
+#include "app/CodePage.h"
+#include "app/Helpers.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+qint32 SstpPortNumber(const QString &portText) {
+    // Beyond 32 bits is an unexpected error, as every other overflow in the program is.
+    const std::optional<qint32> port = roundToInt32(leadingNumber(portText));
+    if (!port)
+        throw std::overflow_error("overflow in the SSTP port");
+    return *port;
+}
+
+QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QString &categoryName,
+                 const QString &memo) {
+    ctx.CurrentProcName = QStringLiteral("SendSstp");
+    const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
+    if (!bridge)
+        return BridgeNotLoaded;
+    const QString request =
+        QStringList{
+            QStringLiteral("NOTIFY SSTP/1.1"),
+            QStringLiteral("Charset: Shift_JIS"),
+            QStringLiteral("Sender: Norvane"),
+            QStringLiteral("Script: ") + script,
+            QStringLiteral("Option: nodescript,notranslate"),
+            QStringLiteral("Event: OnNorvaneComplete"),
+            QStringLiteral("Reference0: ") + categoryName,
+            QStringLiteral("Reference1: ") + memo,
+        }
+            .join(QStringLiteral("\r\n")) +
+        QStringLiteral("\r\n\r\n");
+
+    QByteArray output = bridgeOutputBuffer();
+    if (bridge->SstpSend("", port, toCodePage(request).constData(), output.data()) == -1) {
+        ctx.prompts.message(NoCommandText);
+        return {};
+    }
+    const QString reply = bridgeReply(output);
+    if (sameTextIgnoringCase(reply, u"Error: Ukagaka Is Not Alive"))
+        return QStringLiteral("伺か、または互換ソフトが起動していません。");
+    if (sameTextIgnoringCase(reply, u"Error:Server Connection Failure"))
+        return QStringLiteral("指定のポート(") + QString::number(port) +
+               QStringLiteral(")に接続できません。");
+    if (isNotFoundReply(reply))
+        return QStringLiteral("SSTPを送信できる対象が存在しません。");
+    return reply;
+}
+
+QString TestSstp(AppContext &ctx, const QString &portText, const QString &scriptText) {
+    ctx.CurrentProcName = QStringLiteral("TestSstp");
+    const qint32 port = SstpPortNumber(portText);
+    const QString script =
+        ReplaceText(scriptText, QStringLiteral("[NORVANEMSG]"), QStringLiteral("遠征/海上護衛任務"));
+    return SendSstp(ctx, port, script, QStringLiteral("遠征"), QStringLiteral("海上護衛任務"));
+}

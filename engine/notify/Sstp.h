@@ -1,0 +1,15 @@
+// SSTP notification of the desktop-mascot host.
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QString>
+
+// The number at the start of a port text, rounded to a whole number; throws beyond 32 bits.
+qint32 SstpPortNumber(const QString &portText);
+// Sends one NOTIFY to the host on port; returns the text to show.
+QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QString &categoryName,
+                 const QString &memo);
+// The preferences dialog's test send, with the port box's and the script box's texts as they
+// stand; returns the text for the reply box.
+QString TestSstp(AppContext &ctx, const QString &portText, const QString &scriptText);

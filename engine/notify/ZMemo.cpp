@@ -1,0 +1,103 @@
+#include "ZMemo.h"
+
+#include "Bridge.h"
+#include "GetField.h"
+#include "app/CodePage.h"
+
+#include <QStringList>
+
+const QString ZMemoSetUpHelp =
+    QStringList{
+        QStringLiteral("接続可能なZMemoスクリプトが存在しません。下記の手順でDSCPを有効にしてください。"),
+        QStringLiteral("(1)DSCPを受信させたいZMemoスクリプトを右クリック"),
+        QStringLiteral("(2)透かし(A)→設定(E) を選択"),
+        QStringLiteral("(3)開いたダイアログの『透かしプラグイン』タブを選択"),
+        QStringLiteral("(4)その中の『セキュリティ』タブを選択"),
+        QStringLiteral("(5)チェックボックス『DSCPサーバとして機能する』をチェックする"),
+        QStringLiteral("(6)『デフォルトに設定』あるいは『閉じる』ボタンを押す"),
+        QStringLiteral("以上で設定は完了です。"),
+    }
+        .join(QStringLiteral("\r\n"));
+
+namespace {
+
+constexpr qsizetype MaxListLines = 103;
+
+QString trimSpaces(const QString &text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first);
+}
+
+// ZMemo lists each script as "ETag: <etag>, <script name>" among other header lines.
+QList<ZMemoScriptRecord> parseScriptList(const QString &reply) {
+    QList<ZMemoScriptRecord> scripts;
+    const QStringList lines = reply.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < std::min(lines.size(), MaxListLines); ++i) {
+        const QString &line = lines[i];
+        if (line == u"Connection: close")
+            break;
+        if (line.startsWith(u"ETag:"))
+            scripts.append({trimSpaces(GetField(line, QStringLiteral(","), 0).mid(5)),
+                            trimSpaces(GetField(line, QStringLiteral(","), 1))});
+    }
+    return scripts;
+}
+
+} // namespace
+
+QString NotifyZMemo(AppContext &ctx, const QString &message) {
+    ctx.CurrentProcName = QStringLiteral("NotifyZMemo");
+    const QString scanResult = ScanZMemoScripts(ctx);
+    return ctx.notify.ZMemoScriptCount() > 0 ? PostToScripts(ctx, message) : scanResult;
+}
+
+QString ScanZMemoScripts(AppContext &ctx) {
+    ctx.CurrentProcName = QStringLiteral("ScanZMemoScripts");
+    ctx.notify.ZMemoScripts.clear();
+    const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
+    if (!bridge)
+        return BridgeNotLoaded;
+    QByteArray output = bridgeOutputBuffer();
+    if (bridge->GetList("", output.data()) == -1)
+        return NoCommandText;
+    const QString reply = bridgeReply(output);
+    if (sameTextIgnoringCase(reply, u"Error: ZMemo Is Not Alive"))
+        return QStringLiteral("ZMemoが起動していません。");
+    if (sameTextIgnoringCase(reply, u"Error:Server Connection Failure") || isNotFoundReply(reply))
+        return ZMemoSetUpHelp;
+    ctx.notify.ZMemoScripts = parseScriptList(reply);
+    return reply;
+}
+
+QString PostToScripts(AppContext &ctx, const QString &message) {
+    ctx.CurrentProcName = QStringLiteral("PostToScripts");
+    // A copy: a message box during a post lets a tick run another completion, whose scan
+    // refills the table underneath this loop.
+    const QList<ZMemoScriptRecord> scripts = ctx.notify.ZMemoScripts;
+    QString result;
+    for (const ZMemoScriptRecord &record : scripts) {
+        const QString request = QStringLiteral("POST DSCP/1.1\r\nTargetETag: ") + record.etag +
+                                QStringLiteral("\r\nTargetScript: ") + record.script +
+                                QStringLiteral("\r\nMessage: ") + message + QStringLiteral("\r\n\r\n\r\n");
+        result += SendDscp(ctx, request) + QStringLiteral("\r\n");
+    }
+    return result;
+}
+
+QString SendDscp(AppContext &ctx, const QString &request) {
+    ctx.CurrentProcName = QStringLiteral("SendDscp");
+    const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
+    if (!bridge)
+        return BridgeNotLoaded;
+    QByteArray output = bridgeOutputBuffer();
+    if (bridge->Send("", toCodePage(request).constData(), output.data()) == -1) {
+        ctx.prompts.message(NoCommandText);
+        return {};
+    }
+    return bridgeReply(output);
+}

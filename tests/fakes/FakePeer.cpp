@@ -1,0 +1,123 @@
+// Test double for the outside programs, on real loopback TCP.
+#include "FakePeer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int PollStepMs = 20;
+
+bool readable(int fd, int waitMs) {
+    pollfd entry{fd, POLLIN, 0};
+    return poll(&entry, 1, waitMs) > 0;
+}
+
+int listenOn(std::uint16_t port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0) {
+        close(fd);
+        throw std::runtime_error("fake peer cannot listen on port " + std::to_string(port));
+    }
+    return fd;
+}
+
+std::uint16_t boundPort(int fd) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+// Reads up to the blank line that ends every request, then whatever follows at once.
+std::string readRequest(int fd) {
+    std::string request;
+    char chunk[4096];
+    while (readable(fd, 1000)) {
+        const ssize_t got = recv(fd, chunk, sizeof chunk, 0);
+        if (got <= 0)
+            break;
+        request.append(chunk, static_cast<std::size_t>(got));
+        if (request.ends_with("\r\n\r\n") && !readable(fd, PollStepMs))
+            break;
+    }
+    return request;
+}
+
+void sendAll(int fd, const std::string &bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return; // the client stopped reading, as the buffer bound makes it do
+        sent += static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+FakePeer::FakePeer(std::uint16_t port, std::initializer_list<const char *> mutexNames, Responder responder)
+    : responder_(std::move(responder)), listener_(listenOn(port)), port_(boundPort(listener_)) {
+    for (const char *name : mutexNames) {
+        mutexes_.push_back(std::make_unique<platform::NamedMutex>());
+        if (!mutexes_.back()->create(name))
+            throw std::runtime_error(std::string("fake peer cannot hold mutex ") + name);
+    }
+    thread_ = std::thread([this] { serve(); });
+}
+
+FakePeer::~FakePeer() {
+    stopping_ = true;
+    thread_.join();
+    close(listener_);
+}
+
+std::vector<std::string> FakePeer::requests() const {
+    std::lock_guard guard(lock_);
+    return requests_;
+}
+
+void FakePeer::serve() {
+    while (!stopping_) {
+        if (!readable(listener_, PollStepMs))
+            continue;
+        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            continue;
+        answer(connection);
+        close(connection);
+    }
+}
+
+void FakePeer::answer(int connection) {
+    const std::string request = readRequest(connection);
+    {
+        std::lock_guard guard(lock_);
+        requests_.push_back(request);
+    }
+    const PeerReply reply = responder_(request);
+    sendAll(connection, reply.bytes);
+    if (reply.close == PeerClose::Never) {
+        char drain[256];
+        while (!stopping_)
+            if (readable(connection, PollStepMs) && recv(connection, drain, sizeof drain, 0) <= 0)
+                break;
+    }
+}
+
+std::uint16_t unusedPort() {
+    const int fd = listenOn(0);
+    const std::uint16_t port = boundPort(fd);
+    close(fd);
+    return port;
+}

@@ -1,0 +1,61 @@
+// A stand-in for ZMemo or a desktop-mascot host: listens on 127.0.0.1, holds the outside
+// program's named mutex, records the exact bytes of every request and answers as told.
+#pragma once
+
+#include "app/platform/NamedMutex.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+enum class PeerClose {
+    AfterReply, // as real hosts do
+    Never,      // keeps the connection open until the client goes
+};
+
+struct PeerReply {
+    std::string bytes;
+    PeerClose close = PeerClose::AfterReply;
+};
+
+class FakePeer {
+  public:
+    using Responder = std::function<PeerReply(const std::string &request)>;
+
+    // port 0 picks a free port; mutexNames are held for the peer's life.
+    FakePeer(std::uint16_t port, std::initializer_list<const char *> mutexNames, Responder responder);
+    ~FakePeer();
+    FakePeer(const FakePeer &) = delete;
+    FakePeer &operator=(const FakePeer &) = delete;
+
+    std::uint16_t port() const { return port_; }
+    // One entry per connection, in order.
+    std::vector<std::string> requests() const;
+
+  private:
+    void serve();
+    void answer(int connection);
+
+    std::vector<std::unique_ptr<platform::NamedMutex>> mutexes_;
+    Responder responder_;
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex lock_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};
+
+// A peer answering every request with the same reply.
+inline FakePeer::Responder replyWith(std::string bytes, PeerClose close = PeerClose::AfterReply) {
+    return [bytes = std::move(bytes), close](const std::string &) { return PeerReply{bytes, close}; };
+}
+
+// A port on 127.0.0.1 on which nothing listens (free a moment ago).
+std::uint16_t unusedPort();
