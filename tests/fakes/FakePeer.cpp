@@ -39,7 +39,8 @@ std::uint16_t boundPort(int fd) {
     return ntohs(address.sin_port);
 }
 
-// Reads up to the blank line that ends every request, then whatever follows at once.
+// Reads up to the blank line that ends every request, and on while more is already waiting:
+// the library sends a request in one piece, so nothing trails behind on loopback.
 std::string readRequest(int fd) {
     std::string request;
     char chunk[4096];
@@ -48,7 +49,7 @@ std::string readRequest(int fd) {
         if (got <= 0)
             break;
         request.append(chunk, static_cast<std::size_t>(got));
-        if (request.ends_with("\r\n\r\n") && !readable(fd, PollStepMs))
+        if (request.ends_with("\r\n\r\n") && !readable(fd, 0))
             break;
     }
     return request;

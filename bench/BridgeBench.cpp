@@ -1,0 +1,44 @@
+// What a completion costs the GUI thread: one SSTP exchange, and one DSCP scan with two posts.
+#include "engine/notify/Sstp.h"
+#include "engine/notify/ZMemo.h"
+#include "fakes/FakePeer.h"
+#include "fakes/RuntimeFolder.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedPrompts.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Program {
+    RuntimeFolder runtime;
+    ManualClock clock;
+    ScriptedPrompts prompts;
+    AppContext ctx{QStringLiteral(MBRLINK_DIR), clock, prompts};
+};
+
+void SstpExchange(benchmark::State &state) {
+    Program program;
+    FakePeer mascot(0, {"ssp"},
+                    replyWith(std::string("SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n") + '\0'));
+    const QString script = QStringLiteral("\\0\\s0「遠征/海上護衛任務」が完了しました。\\e");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SendSstp(program.ctx, mascot.port(), script, QStringLiteral("遠征"),
+                                          QStringLiteral("海上護衛任務")));
+}
+BENCHMARK(SstpExchange)->Unit(benchmark::kMicrosecond);
+
+void DscpScanAndTwoPosts(benchmark::State &state) {
+    Program program;
+    FakePeer zmemo(21923, {"TMemoManWndMutex"}, [](const std::string &request) {
+        if (request.starts_with("LIST"))
+            return PeerReply{"200 OK\r\nETag: E1, memo1\r\nETag: E2, memo2\r\nConnection: close\r\n\r\n"};
+        return PeerReply{"200 OK\r\n\r\n"};
+    });
+    const QString message = QStringLiteral("遠征 // 海上護衛任務 // 2014/07/02 09:00:00");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NotifyZMemo(program.ctx, message));
+}
+BENCHMARK(DscpScanAndTwoPosts)->Unit(benchmark::kMicrosecond);
+
+} // namespace
