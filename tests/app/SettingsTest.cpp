@@ -1,0 +1,140 @@
+#include "TestWorld.h"
+#include "app/Settings.h"
+
+#include <gtest/gtest.h>
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void writeIni(const QString &text) { world.writeText(u"norvane.ini"_qs, text); }
+    QString ini() const { return settingsPath(world.ctx); }
+    TestWorld world;
+};
+
+TEST_F(SettingsTest, MissingFileGivesDefaults)
+{
+    readSettings(world.ctx);
+    const AppSettings &s = world.ctx.settings;
+    EXPECT_EQ(s.BootMode, 0);
+    EXPECT_EQ(s.BgMain, world.path(u"bg1.jpg"_qs));
+    EXPECT_EQ(s.BgMini, world.path(u"bg2.jpg"_qs));
+    EXPECT_EQ(s.Wav1, world.path(u"beep1.wav"_qs));
+    EXPECT_EQ(s.Wav4, world.path(u"beep4.wav"_qs));
+    EXPECT_TRUE(s.UseWav);
+    EXPECT_TRUE(s.AutoSet);
+    EXPECT_FALSE(s.SendDSCP);
+    EXPECT_FALSE(s.SendSSTP);
+    EXPECT_EQ(s.PortSSTP, u"9801"_qs);
+    EXPECT_EQ(s.SstpMsg, u"\\0\\s0「[NORVANEMSG]」が完了しました。\\u(・∀・)イイ！\\e"_qs);
+    EXPECT_FALSE(s.OneMinuteEarly);
+    EXPECT_EQ(readWindowPosition(world.ctx), WindowPosition{});
+    EXPECT_EQ(ReadIni(u"LEFT"_qs, u"LOCATION"_qs, ini()), u"ERROR"_qs);
+}
+
+TEST_F(SettingsTest, ValueConversions)
+{
+    world.writeText(u"mine.wav"_qs, u"x"_qs);
+    writeIni(u"[beep]\r\nusewav = FALSE \r\nwav1="_qs + world.path(u"gone.wav"_qs) + u"\r\nWAV2="_qs +
+             world.path(u"gone.wav"_qs) + u"\r\nWAV3=ERROR\r\nWAV4="_qs + world.path(u"mine.wav"_qs) +
+             u"\r\n[EVENT]\r\nautoSet=no\r\n[COM]\r\nsendDSCP=1\r\nsendSSTP=True\r\nPORTSSTP=ERROR\r\nSSTPMSG=\r\n"
+             u"[NOTIFY]\r\nONEMIN=tRuE\r\n[BOOT]\r\nMODE=1.5abc\r\n"_qs);
+    readSettings(world.ctx);
+    const AppSettings &s = world.ctx.settings;
+    EXPECT_FALSE(s.UseWav);
+    EXPECT_EQ(s.Wav1, world.path(u"beep1.wav"_qs)) << "a missing sound file falls back";
+    EXPECT_EQ(s.Wav2, world.path(u"gone.wav"_qs)) << "other sounds keep their value";
+    EXPECT_EQ(s.Wav3, world.path(u"beep3.wav"_qs));
+    EXPECT_EQ(s.Wav4, world.path(u"mine.wav"_qs));
+    EXPECT_TRUE(s.AutoSet);
+    EXPECT_FALSE(s.SendDSCP);
+    EXPECT_TRUE(s.SendSSTP);
+    EXPECT_EQ(s.PortSSTP, u"9801"_qs);
+    EXPECT_EQ(s.SstpMsg, DefaultSstpMsg);
+    EXPECT_TRUE(s.OneMinuteEarly);
+    EXPECT_EQ(s.BootMode, 2) << "1.5 rounds to the even 2";
+}
+
+TEST_F(SettingsTest, NumbersOutsideSixteenBitsReadAsZero)
+{
+    writeIni(u"[LOCATION]\r\nLEFT=40000\r\nTOP=-32768\r\n[BOOT]\r\nMODE=99999\r\n"_qs);
+    readSettings(world.ctx);
+    EXPECT_EQ(world.ctx.settings.BootMode, 0);
+    EXPECT_EQ(readWindowPosition(world.ctx), (WindowPosition{0, -32768}));
+}
+
+TEST_F(SettingsTest, ProfileLookupRules)
+{
+    writeIni(u"; comment\r\n[com]\r\n  portsstp =  \"9821\"  \r\nPORTSSTP=1\r\n[COM]\r\nX=second section\r\n"
+             u"[Other]\r\nPORTSSTP=2\r\n"_qs);
+    EXPECT_EQ(ReadIni(u"PORTSSTP"_qs, u"COM"_qs, ini()), u"9821"_qs) << "case-insensitive, first match, unquoted";
+    EXPECT_EQ(ReadIni(u"X"_qs, u"COM"_qs, ini()), u"ERROR"_qs) << "only the first section of a name counts";
+    EXPECT_EQ(ReadIni(u"none"_qs, u"nosection"_qs, ini()), u"ERROR"_qs);
+}
+
+TEST_F(SettingsTest, LongValuesAreCutAtCharacterBoundary)
+{
+    const QString ascii(300, u'a');
+    const QString kanji = u"a"_qs + QString(200, u'遠'); // 1 + 400 bytes
+    WriteIni(ascii, u"SSTPMSG"_qs, u"COM"_qs, ini());
+    EXPECT_EQ(ReadIni(u"SSTPMSG"_qs, u"COM"_qs, ini()), QString(254, u'a'));
+    WriteIni(kanji, u"SSTPMSG"_qs, u"COM"_qs, ini());
+    EXPECT_EQ(ReadIni(u"SSTPMSG"_qs, u"COM"_qs, ini()), u"a"_qs + QString(126, u'遠')) << "253 bytes, not half a kanji";
+}
+
+TEST_F(SettingsTest, WritingKeepsOtherLinesAndUpdatesInPlace)
+{
+    writeIni(u"; keep me\r\n[COM]\r\nPORTSSTP=1\r\nunknown=x\r\n\r\n[Mine]\r\nk=v\r\n"_qs);
+    ASSERT_TRUE(WriteIni(u"9801"_qs, u"portsstp"_qs, u"com"_qs, ini()));
+    ASSERT_TRUE(WriteIni(u"True"_qs, u"sendSSTP"_qs, u"COM"_qs, ini()));
+    ASSERT_TRUE(WriteIni(u"0"_qs, u"MODE"_qs, u"BOOT"_qs, ini()));
+    EXPECT_EQ(world.readText(u"norvane.ini"_qs),
+              u"; keep me\r\n[COM]\r\nportsstp=9801\r\nunknown=x\r\nsendSSTP=True\r\n\r\n[Mine]\r\nk=v\r\n"
+              u"[BOOT]\r\nMODE=0\r\n"_qs);
+}
+
+TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame)
+{
+    world.writeText(u"pic.jpg"_qs, u"x"_qs);
+    readSettings(world.ctx);
+    AppSettings &s = world.ctx.settings;
+    s.BootMode = 1;
+    s.BgMain = world.path(u"pic.jpg"_qs);
+    s.UseWav = false;
+    s.SendDSCP = true;
+    s.PortSSTP = u"9821"_qs;
+    s.SstpMsg = u"\\0メモ[NORVANEMSG]\\e"_qs;
+    s.OneMinuteEarly = true;
+    ASSERT_TRUE(writeSettings(world.ctx, {300, 450}));
+
+    const QString text = world.readText(u"norvane.ini"_qs);
+    QStringList sections;
+    for (const QString &line : text.split(u"\r\n"_qs))
+        if (line.startsWith(u'['))
+            sections.append(line);
+    EXPECT_EQ(sections, (QStringList{u"[LOCATION]"_qs, u"[BOOT]"_qs, u"[BACKGROUND]"_qs, u"[BEEP]"_qs,
+                                     u"[EVENT]"_qs, u"[COM]"_qs, u"[NOTIFY]"_qs}));
+    EXPECT_TRUE(text.contains(u"USEWAV=False\r\n"_qs));
+    EXPECT_TRUE(text.contains(u"sendDSCP=True\r\n"_qs));
+
+    TestWorld again;
+    again.ctx.programFolder = world.ctx.programFolder;
+    readSettings(again.ctx);
+    EXPECT_EQ(again.ctx.settings, s);
+    EXPECT_EQ(readWindowPosition(again.ctx), (WindowPosition{300, 450}));
+}
+
+TEST_F(SettingsTest, FileExistsFindsOnlyVisibleFiles)
+{
+    world.writeText(u"a.wav"_qs, u"x"_qs);
+    world.writeText(u".hidden.wav"_qs, u"x"_qs);
+    EXPECT_TRUE(FileExists(world.path(u"a.wav"_qs)));
+    EXPECT_TRUE(FileExists(world.path(u"a.wav"_qs) + u'\\'));
+    EXPECT_FALSE(FileExists(world.path(u".hidden.wav"_qs)));
+    EXPECT_FALSE(FileExists(world.ctx.programFolder));
+    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_FALSE(FileExists(u"/no/such/drive/x"_qs));
+}
+
+TEST_F(SettingsTest, FailedWriteLeavesFileAndReportsFalse)
+{
+    EXPECT_FALSE(WriteIni(u"1"_qs, u"MODE"_qs, u"BOOT"_qs, world.path(u"missing-folder/norvane.ini"_qs)));
+}

@@ -1,0 +1,112 @@
+// The reading and writing rules every data file shares, shown on norvane.dat.
+#include "TestWorld.h"
+#include "data/TimeTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Loaded {
+    bool ok;
+    QStringList memos;
+};
+
+Loaded load(const QByteArray &bytes)
+{
+    TestWorld world;
+    world.writeBytes(u"norvane.dat"_qs, bytes);
+    const bool ok = inputData(world.ctx);
+    QStringList memos;
+    for (const TimeTableEntry &e : world.ctx.TimeTable)
+        memos.append(e.memo);
+    return {ok, memos};
+}
+
+QByteArray line(const char *memo, const char *due = "2014/07/02 10:00:00")
+{
+    return QByteArray("0\t") + due + "\t1\t\t" + memo;
+}
+
+} // namespace
+
+TEST(DataFileRead, LineRules)
+{
+    const QByteArray cols22 = line("wide") + QByteArray("\tx").repeated(17); // 22 columns
+    const QByteArray cols21 = line("ok21") + QByteArray("\tx").repeated(16);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool ok;
+        QStringList memos;
+    };
+    const Case cases[] = {
+        {"CR LF", line("a") + "\r\n" + line("b") + "\r\n", true, {u"a"_qs, u"b"_qs}},
+        {"LF alone", line("a") + "\n" + line("b") + "\n", true, {u"a"_qs, u"b"_qs}},
+        {"CR anywhere is dropped", line("a\rb") + "\r\r\n", true, {u"ab"_qs}},
+        {"last line without LF is lost", line("a") + "\r\n" + line("b"), true, {u"a"_qs}},
+        {"blank line skipped", line("a") + "\r\n\r\n" + line("b") + "\r\n", true, {u"a"_qs, u"b"_qs}},
+        {"22 columns skipped", cols22 + "\r\n" + line("b") + "\r\n", true, {u"b"_qs}},
+        {"21 columns read", cols21 + "\r\n", true, {u"ok21"_qs}},
+        {"TAB at line end opens no column", cols21 + "\t\r\n", true, {u"ok21"_qs}},
+        {"blanks-only line fails the load", line("a") + "\r\n   \r\n", false, {u"a"_qs}},
+        {"empty date fails", line("a", "") + "\r\n", false, {}},
+        {"bad date fails", line("a", "2014/02/30 10:00:00") + "\r\n", false, {}},
+        {"number beyond 32 bits fails", "4294967296\t2014/07/02 10:00:00\t1\r\n", false, {}},
+        {"empty file", "", true, {}},
+    };
+    for (const Case &c : cases) {
+        const Loaded got = load(c.bytes);
+        EXPECT_EQ(got.ok, c.ok) << c.what;
+        EXPECT_EQ(got.memos, c.memos) << c.what;
+    }
+}
+
+TEST(DataFileRead, ColumnConversions)
+{
+    TestWorld world;
+    world.writeText(u"norvane.dat"_qs, u" 7 \t 2014/7/2 9:05:00 \t2.5\t exp001 \t 遠征 メモ \r\n"
+                                       u"x\t2014/07/02 10:00:00\t3.5\r\n"_qs);
+    ASSERT_TRUE(inputData(world.ctx));
+    ASSERT_EQ(world.ctx.TimeTable.size(), 2);
+    const TimeTableEntry &a = world.ctx.TimeTable[0];
+    EXPECT_EQ(a.entryNo, 7);
+    EXPECT_EQ(a.dueAt.toString(), u"2014/07/02 09:05:00"_qs);
+    EXPECT_EQ(a.category, 2);
+    EXPECT_EQ(a.subCategory, u"exp001"_qs);
+    EXPECT_EQ(a.memo, u"遠征 メモ"_qs);
+    EXPECT_EQ(a.spareNum, 0);
+    EXPECT_EQ(a.durationSec, 0);
+    EXPECT_EQ(world.ctx.TimeTable[1].entryNo, 0) << "a column that is no number reads as 0";
+    EXPECT_EQ(world.ctx.TimeTable[1].category, 4);
+}
+
+TEST(DataFileWrite, ExactBytesAndRoundTrip)
+{
+    TestWorld world;
+    world.clock.set(at(2014, 7, 2, 9, 0));
+    world.ctx.TimeTable.append({-5, at(2014, 7, 2, 9, 5), 2, u"exp001"_qs, u"遠征\tタブ\r\n改行"_qs, u"s1"_qs,
+                                QString(), u"€"_qs, -1, 900, true});
+    ASSERT_TRUE(outputData(world.ctx));
+    const QByteArray expected = QByteArray("-5\t2014/07/02 09:05:00\t2\texp001\t") + toCodePage(u"遠征 タブ  改行"_qs) +
+                                "\ts1\t\t?\t-1\t900\r\n";
+    EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), expected);
+
+    const QList<TimeTableEntry> written = world.ctx.TimeTable;
+    world.ctx.TimeTable.clear();
+    ASSERT_TRUE(inputData(world.ctx));
+    ASSERT_EQ(world.ctx.TimeTable.size(), 1);
+    EXPECT_EQ(world.ctx.TimeTable[0].memo, u"遠征 タブ  改行"_qs);
+    EXPECT_EQ(world.ctx.TimeTable[0].durationSec, 900);
+    EXPECT_TRUE(world.ctx.TimeTable[0].pending);
+}
+
+TEST(DataFileWrite, FailureLeavesThePreviousFileWhole)
+{
+    TestWorld world;
+    world.writeBytes(u"norvane.dat"_qs, "old\r\n");
+    world.ctx.programFolder = world.path(u"gone"_qs);
+    EXPECT_FALSE(outputData(world.ctx));
+    world.ctx.programFolder = world.folder.path();
+    EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), QByteArray("old\r\n"));
+    EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs}) << "no temporary file left behind";
+}

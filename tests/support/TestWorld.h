@@ -1,0 +1,45 @@
+// A fresh program world per test: a temporary program folder, a hand-set clock and scripted
+// prompts around a new AppContext.
+#pragma once
+
+#include "ManualClock.h"
+#include "ScriptedPrompts.h"
+#include "app/AppContext.h"
+#include "app/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+struct TestWorld {
+    QTemporaryDir folder;
+    ManualClock clock;
+    ScriptedPrompts prompts;
+    AppContext ctx{folder.path(), clock, prompts};
+
+    QString path(const QString &name) const { return ctx.filePath(name); }
+
+    void writeBytes(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    // Text is stored in the program's code page.
+    void writeText(const QString &name, const QString &text) const { writeBytes(name, toCodePage(text)); }
+
+    QByteArray readBytes(const QString &name) const
+    {
+        QFile f(path(name));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QString readText(const QString &name) const { return fromCodePage(readBytes(name)); }
+    bool exists(const QString &name) const { return QFile::exists(path(name)); }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+inline LocalDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return LocalDateTime::fromParts(y, mo, d, h, mi, s);
+}
