@@ -45,7 +45,18 @@ QString twoDigits(qint64 n) { return QString::number(n).rightJustified(2, u'0');
 double leadingNumber(QStringView text)
 {
     const qsizetype len = numberPrefixLength(text);
-    return len ? toDouble(text.first(len)) : 0.0;
+    if (len == 0)
+        return 0.0;
+    // Data files are almost all short whole numbers: read those without building a string.
+    const QStringView number = text.first(len);
+    const bool negative = number.front() == u'-';
+    const QStringView digits = number.sliced(number.front() == u'-' || number.front() == u'+' ? 1 : 0);
+    if (digits.size() > 15 || digits.contains(u'.'))
+        return toDouble(number);
+    qint64 value = 0;
+    for (QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return double(negative ? -value : value);
 }
 
 std::optional<double> wholeNumber(QStringView text)
