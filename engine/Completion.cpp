@@ -1,0 +1,47 @@
+#include "engine/Completion.h"
+
+#include "data/TimeTable.h"
+#include "engine/DoneEvent.h"
+
+void Completion::completeIfFlagged(qsizetype index) {
+    if (ctx_.TimeTable.at(index).pending)
+        complete(index);
+}
+
+void Completion::completeDueEntries(LocalDateTime now) {
+    if (earliest_.nothingDueAt(ctx_, now))
+        return;
+    std::optional<LocalDateTime> earliest;
+    bool completedAny = false;
+    // The size is read on every step: the actions may run a message box whose nested ticks add
+    // and sort entries.
+    for (qsizetype i = 0; i < ctx_.TimeTable.size(); ++i) {
+        const TimeTableEntry &entry = ctx_.TimeTable.at(i);
+        if (!entry.pending)
+            continue;
+        if (IsEntryPending(ctx_, now, entry.dueAt, entry.category)) {
+            const LocalDateTime moment = dueMoment(ctx_.settings, entry.dueAt, entry.category);
+            if (!earliest || moment < *earliest)
+                earliest = moment;
+            continue;
+        }
+        complete(i);
+        completedAny = true;
+    }
+    // After actions ran, the table may have changed under the walk; the next tick walks again.
+    if (completedAny)
+        earliest_.forget();
+    else
+        earliest_.remember(ctx_, earliest);
+}
+
+void Completion::complete(qsizetype index) {
+    TimeTableEntry &entry = ctx_.TimeTable[index];
+    entry.pending = false;
+    // Copies: the entry may move or vanish while the actions run a nested message loop.
+    const qint32 category = entry.category;
+    const QString subCategory = entry.subCategory;
+    const QString memo = entry.memo;
+    const LocalDateTime due = entry.dueAt;
+    Done_Event(ctx_, hooks, category, subCategory, memo, due);
+}

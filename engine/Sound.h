@@ -1,0 +1,8 @@
+// The completion-sound switch behind the "音を鳴らす" boxes of both windows.
+#pragma once
+
+#include "app/AppContext.h"
+#include "engine/SoundPlayer.h"
+
+// Switching off also silences a completion sound that still plays.
+void SetSound(AppContext &ctx, SoundPlayer &sound, bool on);

@@ -1,0 +1,16 @@
+// The seam to the audio back end: the rest of the program only says play and stop, and a test
+// records what was said.
+#pragma once
+
+#include <QString>
+
+class SoundPlayer {
+  public:
+    virtual ~SoundPlayer() = default;
+
+    // Starts the file and returns at once; a second call for the same file plays it again beside
+    // the first. A file that cannot be played is ignored without a word.
+    virtual void PlayWav(const QString &path) = 0;
+    // Stops every playback of the file that still runs; a file that is not playing is ignored.
+    virtual void CloseWav(const QString &path) = 0;
+};

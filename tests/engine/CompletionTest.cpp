@@ -1,0 +1,209 @@
+// The completion actions and the once-only rule of the tick's whole-table walk.
+#include "engine/Completion.h"
+#include "app/ReferenceData.h"
+#include "data/TimeTable.h"
+#include "engine/DoneEvent.h"
+#include "fakes/RecordingCompletionHooks.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+LocalDateTime at(int hour, int minute, int second) {
+    return LocalDateTime::fromParts(2014, 7, 2, hour, minute, second);
+}
+
+// Entries complete with SendDSCP on, so the log names each completed entry by its memo.
+class CompletionTest : public testing::Test {
+  protected:
+    CompletionTest() { ctx.settings.SendDSCP = true; }
+
+    void add(LocalDateTime due, qint32 category, const QString &memo) {
+        addTimeTable(ctx, due, category, {}, memo, {}, {}, {}, 0, 0);
+    }
+    QStringList completedMemos() const {
+        QStringList memos;
+        for (const QString &line : effects.starting(QStringLiteral("dscp ")))
+            memos.append(line.section(QStringLiteral(" // "), 1, 1));
+        return memos;
+    }
+
+    ManualClock clock{at(11, 0, 0)};
+    ScriptedPrompts prompts;
+    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
+    RecordedEffects effects;
+    Completion completion{ctx, effects.hooks()};
+};
+
+TEST_F(CompletionTest, DoneEventRunsSoundDscpSstpAndFlashInOrder) {
+    addBuiltInCategories(ctx);
+    ctx.settings.Wav1 = QStringLiteral("/sounds/bell one.wav");
+    ctx.settings.SendSSTP = true;
+    ctx.settings.PortSSTP = QStringLiteral("9801abc");
+    ctx.settings.SstpMsg = QStringLiteral("  \\0[NORVANEMSG]が完了しました。\\e ");
+
+    Done_Event(ctx, completion.hooks, 2, QStringLiteral("exp005"), QStringLiteral("海上護衛任務"),
+               at(12, 0, 0));
+
+    EXPECT_EQ(
+        effects.log,
+        (QStringList{QStringLiteral("play /sounds/bell one.wav"),
+                     QStringLiteral("dscp 遠征 // 海上護衛任務 // 2014/07/02 12:00:00"),
+                     QStringLiteral("sstp 9801|\\0遠征/海上護衛任務が完了しました。\\e|遠征|海上護衛任務"),
+                     QStringLiteral("flash")}));
+    EXPECT_EQ(ctx.CurrentProcName, QStringLiteral("Done_Event"));
+}
+
+TEST_F(CompletionTest, DoneEventWithoutSoundNamesAnUnknownCategoryOther) {
+    addBuiltInCategories(ctx);
+    ctx.settings.UseWav = false;
+    Done_Event(ctx, completion.hooks, 777, {}, QStringLiteral("m"), at(12, 0, 0));
+    EXPECT_EQ(effects.log, (QStringList{QStringLiteral("dscp その他 // m // 2014/07/02 12:00:00"),
+                                        QStringLiteral("flash")}));
+}
+
+// The walk's remembered due moment must follow the due rule exactly, or entries complete late.
+TEST(DueMoment, IsTheFirstSecondTheDueRuleCallsDue) {
+    for (const bool oneMinuteEarly : {false, true}) {
+        AppSettings settings;
+        settings.OneMinuteEarly = oneMinuteEarly;
+        for (const qint32 category : {-1, 0, 1, 2, 3, 101}) {
+            const LocalDateTime due = at(12, 0, 0);
+            const LocalDateTime moment = dueMoment(settings, due, category);
+            EXPECT_TRUE(IsEntryPending(settings, moment.addWallSeconds(-1), due, category)) << category;
+            EXPECT_FALSE(IsEntryPending(settings, moment, due, category)) << category;
+        }
+    }
+}
+
+TEST_F(CompletionTest, CompletesEachDueEntryOnceInTableOrder) {
+    add(at(12, 0, 0), 3, QStringLiteral("c"));
+    add(at(13, 0, 0), 3, QStringLiteral("later"));
+    add(at(12, 0, 0), 3, QStringLiteral("a"));
+    add(at(12, 0, 0), 3, QStringLiteral("b"));
+
+    clock.set(at(11, 59, 59));
+    completion.completeDueEntries(clock.now());
+    EXPECT_TRUE(completedMemos().isEmpty());
+
+    clock.set(at(12, 0, 0));
+    completion.completeDueEntries(clock.now());
+    completion.completeDueEntries(clock.now());
+    EXPECT_EQ(completedMemos(), (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(ctx.TimeTable.at(1).pending);
+}
+
+// A message box during the actions runs further ticks; they must skip the entry being completed
+// and still complete the others once each.
+TEST_F(CompletionTest, NestedTicksDuringTheActionsCompleteNothingTwice) {
+    add(at(12, 0, 0), 3, QStringLiteral("a"));
+    add(at(12, 0, 0), 3, QStringLiteral("b"));
+    completion.hooks.flashVisibleWindow = [this] { completion.completeDueEntries(clock.now()); };
+    clock.set(at(12, 0, 0));
+    completion.completeDueEntries(clock.now());
+    completion.completeDueEntries(clock.now());
+    EXPECT_EQ(completedMemos(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// An entry edited in place to fall due earlier than everything else is seen once the editor says
+// so; without that word the idle tick would not look.
+TEST_F(CompletionTest, AnInPlaceEditCompletesAfterTableEdited) {
+    add(at(13, 0, 0), 3, QStringLiteral("edited"));
+    completion.completeDueEntries(clock.now());
+    ctx.TimeTable[0].dueAt = at(11, 0, 0);
+    completion.tableEdited();
+    completion.completeDueEntries(clock.now());
+    EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("edited")});
+}
+
+TEST_F(CompletionTest, SwitchingTheOneMinuteRuleOnCompletesExpeditionsAMinuteEarly) {
+    add(at(12, 0, 0), 2, QStringLiteral("expedition"));
+    add(at(12, 0, 0), 3, QStringLiteral("construction"));
+    clock.set(at(11, 59, 0));
+    completion.completeDueEntries(clock.now());
+    ctx.settings.OneMinuteEarly = true;
+    completion.completeDueEntries(clock.now());
+    EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("expedition")});
+}
+
+// Every way the table changes between ticks, against a walk that forgets nothing: the same
+// entries complete at the same ticks in the same order.
+TEST(CompletionWalk, MatchesAWalkOfTheWholeTableOnEveryTick) {
+    std::mt19937 random(20140702);
+    ManualClock clock{at(11, 0, 0)};
+    ScriptedPrompts prompts;
+    AppContext ctx(QStringLiteral("/nowhere"), clock, prompts);
+    AppContext reference(QStringLiteral("/nowhere"), clock, prompts);
+    ctx.settings.SendDSCP = true;
+    RecordedEffects effects;
+    QStringList completedByWalk;
+    QStringList completedByReference;
+    CompletionHooks hooks = effects.hooks();
+    hooks.NotifyZMemo = [&](AppContext &, const QString &message) {
+        completedByWalk.append(clock.now().toString() + u' ' + message);
+        return QString();
+    };
+    Completion completion(ctx, hooks);
+
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    for (int step = 0; step < 4000; ++step) {
+        switch (pick(8)) {
+        case 0:
+        case 1: {
+            const LocalDateTime due = clock.now().addWallSeconds(pick(400) - 20);
+            const qint32 category = pick(4);
+            const QString memo = QString::number(step);
+            for (AppContext *c : {&ctx, &reference})
+                addTimeTable(*c, due, category, {}, memo, {}, {}, {}, 0, 0);
+            if (pick(2) == 0)
+                for (AppContext *c : {&ctx, &reference})
+                    sortTask(*c);
+            break;
+        }
+        case 2:
+            if (!ctx.TimeTable.isEmpty()) {
+                const int index = pick(int(ctx.TimeTable.size()));
+                for (AppContext *c : {&ctx, &reference})
+                    delRec(*c, index);
+                completion.tableEdited();
+            }
+            break;
+        case 3:
+            if (!ctx.TimeTable.isEmpty()) {
+                const int index = pick(int(ctx.TimeTable.size()));
+                const LocalDateTime due = clock.now().addWallSeconds(pick(200) - 20);
+                const qint32 category = pick(4);
+                for (AppContext *c : {&ctx, &reference}) {
+                    c->TimeTable[index].dueAt = due;
+                    c->TimeTable[index].category = category;
+                }
+                completion.tableEdited();
+            }
+            break;
+        case 4:
+            if (pick(10) == 0)
+                for (AppContext *c : {&ctx, &reference})
+                    c->settings.OneMinuteEarly = !c->settings.OneMinuteEarly;
+            break;
+        default:
+            clock.advance(pick(15));
+            break;
+        }
+        const LocalDateTime now = clock.now();
+        completion.completeDueEntries(now);
+        for (TimeTableEntry &entry : reference.TimeTable)
+            if (entry.pending && !IsEntryPending(reference, now, entry.dueAt, entry.category)) {
+                entry.pending = false;
+                completedByReference.append(now.toString() + QStringLiteral(" その他 // ") + entry.memo +
+                                            QStringLiteral(" // ") + entry.dueAt.toString());
+            }
+        ASSERT_EQ(completedByWalk, completedByReference) << "step " << step;
+    }
+    EXPECT_GT(completedByWalk.size(), 500);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "ui/FixedWindow.h"
+
+#include "ui/WindowParts.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+FixedWindow::FixedWindow(const QString &name, QSize size, QColor colour, QWidget *parent) : QWidget(parent) {
+    setObjectName(name);
+    setFixedSize(size);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+bool FixedWindow::setBackgroundPicture(const QString &path) {
+    const bool shown = loadBackgroundPicture(path, background_);
+    for (QLabel *title : std::as_const(titleLabels))
+        title->setVisible(!shown);
+    update();
+    return shown;
+}
+
+void FixedWindow::closeEvent(QCloseEvent *event) {
+    if (onClose)
+        onClose();
+    event->accept();
+}
+
+void FixedWindow::paintEvent(QPaintEvent *) {
+    if (!background_.isNull())
+        QPainter(this).drawPixmap(0, 0, background_);
+}

@@ -1,0 +1,31 @@
+// What both windows share: a fixed client area in a background colour, an optional picture
+// drawn from the top left corner in place of the title labels, and the program's shutdown when
+// the user closes the window.
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class FixedWindow : public QWidget {
+  public:
+    FixedWindow(const QString &name, QSize size, QColor colour, QWidget *parent);
+
+    // See loadBackgroundPicture; true when a picture now shows.
+    bool setBackgroundPicture(const QString &path);
+
+    // Called when the user closes the window: the program's shutdown.
+    std::function<void()> onClose;
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    // Hidden while a picture shows.
+    QList<QLabel *> titleLabels;
+
+  private:
+    QPixmap background_;
+};

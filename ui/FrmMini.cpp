@@ -1,0 +1,182 @@
+#include "ui/FrmMini.h"
+
+#include "data/Categories.h"
+#include "data/TimeTable.h"
+#include "engine/ListTexts.h"
+#include "ui/SoundSwitch.h"
+#include "ui/WindowParts.h"
+
+FrmMini::FrmMini(AppContext &ctx, Completion &completion, FrmTop &top, QWidget *parent)
+    : FixedWindow(QStringLiteral("frmMini"), {149, 221}, QColor(255, 192, 192), parent), ctx_(ctx),
+      completion_(completion), top_(top) {
+    setWindowTitle(QStringLiteral("Norvane"));
+    buildLayout();
+    connectControls();
+    Timer1.start(100);
+}
+
+void FrmMini::buildLayout() {
+    // The preferences dialog arrives later; its button waits disabled.
+    btnSet = makePictureButton(this, QStringLiteral("btnSet"), {88, 0, 29, 25}, QStringLiteral("wrench.svg"),
+                               QStringLiteral("設定"));
+    btnSet->setEnabled(false);
+    Command4 = makePictureButton(this, QStringLiteral("Command4"), {120, 0, 29, 25},
+                                 QStringLiteral("arrows-out.svg"), QStringLiteral("フルサイズ画面"));
+
+    titleLabels.append(
+        makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17}, QStringLiteral("残り時間")));
+    lblTime = makeLabel(this, QStringLiteral("lblTime(0)"), {80, 32, 61, 21}, {}, Qt::AlignCenter);
+    titleLabels.append(
+        makeLabel(this, QStringLiteral("lblTitle2"), {12, 56, 73, 21}, QStringLiteral("完了時刻")));
+    lblEst = makeLabel(this, QStringLiteral("lblEst(0)"), {80, 56, 61, 21}, {}, Qt::AlignCenter);
+    titleLabels.append(
+        makeLabel(this, QStringLiteral("lblTitle3"), {12, 80, 65, 21}, QStringLiteral("カテゴリ")));
+    lblCat = makeLabel(this, QStringLiteral("lblCat(0)"), {80, 80, 61, 21}, {}, Qt::AlignCenter);
+    lblMemo =
+        makeLabel(this, QStringLiteral("lblMemo(0)"), {12, 100, 125, 41}, {}, Qt::AlignLeft | Qt::AlignTop);
+    lblMemo->setWordWrap(true);
+
+    chkWav = new QCheckBox(this);
+    chkWav->setObjectName(QStringLiteral("chkWav"));
+    chkWav->setGeometry(20, 144, 17, 17);
+    lblTitle4 = new ClickableLabel(this);
+    placeLabel(lblTitle4, QStringLiteral("lblTitle4"), {40, 144, 97, 17}, QStringLiteral("音を鳴らす"));
+
+    btnPrev =
+        makePictureButton(this, QStringLiteral("btnPrev"), {12, 164, 25, 25},
+                          QStringLiteral("arrow-left.svg"), {}, QStringLiteral("arrow-left-disabled.svg"));
+    lblPage =
+        makeLabel(this, QStringLiteral("lblPage"), {36, 168, 77, 17}, QStringLiteral("1/1"), Qt::AlignCenter);
+    btnNext =
+        makePictureButton(this, QStringLiteral("btnNext"), {112, 164, 25, 25},
+                          QStringLiteral("arrow-right.svg"), {}, QStringLiteral("arrow-right-disabled.svg"));
+    btnOK = makePictureButton(this, QStringLiteral("btnOK"), {12, 192, 125, 25}, QStringLiteral("erase.svg"),
+                              {}, QStringLiteral("erase-disabled.svg"));
+}
+
+void FrmMini::connectControls() {
+    connect(&Timer1, &QTimer::timeout, this, &FrmMini::viewTimeMiniRealTime);
+    connect(&top_, &FrmTop::compactWindowRequested, this, &FrmMini::miniSize);
+    connect(Command4, &QToolButton::clicked, this, &FrmMini::fullSize);
+    connect(btnPrev, &QToolButton::clicked, this, &FrmMini::miniPrev);
+    connect(btnNext, &QToolButton::clicked, this, &FrmMini::miniNext);
+    connect(btnOK, &QToolButton::clicked, this, &FrmMini::miniDel);
+    connectSoundSwitch(ctx_, completion_.hooks.sound, chkWav, lblTitle4);
+}
+
+void FrmMini::miniSize() {
+    ctx_.CurrentProcName = QStringLiteral("miniSize");
+    ctx_.SuppressEvents = true;
+    move(top_.pos());
+    setSoundBox(ctx_.settings.UseWav);
+    ctx_.SuppressEvents = false;
+    MiniRecIndex = 0;
+    showminiRec(0);
+    setMiniRecPos(0);
+    show();
+    top_.hide();
+    ctx_.settings.BootMode = 1;
+}
+
+void FrmMini::fullSize() {
+    ctx_.CurrentProcName = QStringLiteral("fullSize");
+    top_.viewTimeTable(top_.TopPage);
+    ctx_.SuppressEvents = true;
+    top_.move(pos());
+    top_.setSoundBox(ctx_.settings.UseWav);
+    ctx_.SuppressEvents = false;
+    top_.show();
+    hide();
+    ctx_.settings.BootMode = 0;
+}
+
+void FrmMini::showminiRec(qint32 index) {
+    ctx_.CurrentProcName = QStringLiteral("showminiRec");
+    const LocalDateTime now = ctx_.clock.now();
+    if (!namesEntry(index)) {
+        for (QLabel *cell : {lblTime, lblEst, lblCat, lblMemo})
+            cell->clear();
+        return;
+    }
+    const TimeTableEntry &entry = ctx_.TimeTable.at(index);
+    if (IsEntryPending(ctx_, now, entry.dueAt, entry.category)) {
+        lblTime->setText(remainingTimeOfDayText(now, entry.dueAt));
+    } else {
+        lblTime->setText(CompletedText);
+        completion_.completeIfFlagged(index);
+    }
+    // The actions may have run a nested message loop that changed the table.
+    if (!namesEntry(index))
+        return;
+    const TimeTableEntry &shown = ctx_.TimeTable.at(index);
+    lblEst->setText(completionTimeText(now, shown.dueAt));
+    lblCat->setText(GetCategoryName(ctx_, shown.category));
+    lblMemo->setText(shown.memo);
+}
+
+void FrmMini::setMiniRecPos(qint32 index) {
+    ctx_.CurrentProcName = QStringLiteral("setMiniRecPos");
+    const qsizetype count = ctx_.TimeTable.size();
+    if (count == 0) {
+        for (QToolButton *button : {btnPrev, btnNext, btnOK})
+            button->setEnabled(false);
+        lblPage->clear();
+        return;
+    }
+    btnPrev->setEnabled(index > 0);
+    btnNext->setEnabled(qsizetype(index) + 1 < count);
+    lblPage->setText(QString::number(qint64(index) + 1) + u'/' + QString::number(count));
+    if (namesEntry(index)) {
+        const TimeTableEntry &entry = ctx_.TimeTable.at(index);
+        btnOK->setEnabled(!IsEntryPending(ctx_, ctx_.clock.now(), entry.dueAt, entry.category));
+    }
+}
+
+void FrmMini::miniPrev() {
+    ctx_.CurrentProcName = QStringLiteral("miniPrev");
+    if (MiniRecIndex > 0) {
+        --MiniRecIndex;
+        setMiniRecPos(MiniRecIndex);
+        showminiRec(MiniRecIndex);
+    }
+}
+
+void FrmMini::miniNext() {
+    ctx_.CurrentProcName = QStringLiteral("miniNext");
+    if (qsizetype(MiniRecIndex) < ctx_.TimeTable.size() - 1) {
+        ++MiniRecIndex;
+        setMiniRecPos(MiniRecIndex);
+        showminiRec(MiniRecIndex);
+    }
+}
+
+void FrmMini::miniDel() {
+    ctx_.CurrentProcName = QStringLiteral("miniDel");
+    delRec(ctx_, MiniRecIndex);
+    completion_.tableEdited();
+    if (qsizetype(MiniRecIndex) >= ctx_.TimeTable.size())
+        --MiniRecIndex;
+    setMiniRecPos(MiniRecIndex);
+    showminiRec(MiniRecIndex);
+}
+
+// The compact window's tick: only the countdown and the delete button change here.
+void FrmMini::viewTimeMiniRealTime() {
+    ctx_.CurrentProcName = QStringLiteral("viewTimeMiniRealTime");
+    if (ctx_.TimeTable.isEmpty()) {
+        lblTime->clear();
+        return;
+    }
+    const LocalDateTime now = ctx_.clock.now();
+    if (namesEntry(MiniRecIndex)) {
+        const TimeTableEntry &entry = ctx_.TimeTable.at(MiniRecIndex);
+        const bool pending = IsEntryPending(ctx_, now, entry.dueAt, entry.category);
+        lblTime->setText(pending ? remainingTimeOfDayText(now, entry.dueAt) : CompletedText);
+        btnOK->setEnabled(!pending);
+        if (!pending)
+            completion_.completeIfFlagged(MiniRecIndex);
+    } else {
+        lblTime->clear();
+    }
+    completion_.completeDueEntries(now);
+}

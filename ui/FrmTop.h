@@ -1,0 +1,67 @@
+// The main window: the time table ten entries a page with live countdowns, the page buttons,
+// the tool buttons and the sound switch.
+#pragma once
+
+#include "engine/Completion.h"
+#include "ui/ClickableLabel.h"
+#include "ui/FixedWindow.h"
+
+#include <QCheckBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class FrmTop : public FixedWindow {
+    Q_OBJECT
+  public:
+    static constexpr int RowsPerPage = 10;
+
+    FrmTop(AppContext &ctx, Completion &completion, QWidget *parent = nullptr);
+
+    void viewTimeTable(qint32 page);
+    void viewTimeTableRealTime();
+    void TopPrev();
+    void TopNext();
+
+    // The program sets the box itself (at start-up, on returning from the compact window) with
+    // SuppressEvents set, so that the setting is not written back.
+    void setSoundBox(bool on) { chkWav->setChecked(on); }
+    bool soundBoxChecked() const { return chkWav->isChecked(); }
+    QToolButton *presetButton(int slot) const { return btnPriset.at(slot); }
+
+    // The page shown; other windows and dialogs set it back to 0 before they redraw.
+    qint32 TopPage = 0;
+
+  signals:
+    // Command8: the user asks for the compact window.
+    void compactWindowRequested();
+
+  private:
+    void buildLayout();
+    void buildRows();
+    void buildButtons();
+    void connectControls();
+
+    AppContext &ctx_;
+    Completion &completion_;
+    QTimer Timer1;
+
+    std::array<QLabel *, RowsPerPage> lblTime{};
+    std::array<QLabel *, RowsPerPage> lblEst{};
+    std::array<QLabel *, RowsPerPage> lblCat{};
+    std::array<QLabel *, RowsPerPage> lblMemo{};
+    QLabel *lblPage = nullptr;
+    ClickableLabel *lblWav = nullptr;
+    QCheckBox *chkWav = nullptr;
+    QToolButton *Command3 = nullptr;
+    QToolButton *btnPref = nullptr;
+    QToolButton *btnKazu = nullptr;
+    QToolButton *btnRepair = nullptr;
+    QToolButton *Command8 = nullptr;
+    QToolButton *delFin = nullptr;
+    std::array<QToolButton *, 5> btnPriset{};
+    QToolButton *btnTopPrev = nullptr;
+    QToolButton *btnTopNext = nullptr;
+};

@@ -1,0 +1,55 @@
+#include "ui/WindowParts.h"
+
+#include "app/Files.h"
+
+#include <stdexcept>
+
+QFont labelFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"),
+                      QStringLiteral("MS Gothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(13);
+    return font;
+}
+
+void placeLabel(QLabel *label, const QString &name, QRect geometry, const QString &text,
+                Qt::Alignment alignment) {
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setText(text);
+    label->setAlignment(alignment);
+    label->setFont(labelFont());
+    label->setAutoFillBackground(false);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text,
+                  Qt::Alignment alignment) {
+    auto *label = new QLabel(parent);
+    placeLabel(label, name, geometry, text, alignment);
+    return label;
+}
+
+QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const QString &picture,
+                               const QString &toolTip, const QString &disabledPicture) {
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    QIcon icon(QStringLiteral(":/icons/") + picture);
+    if (!disabledPicture.isEmpty())
+        icon.addFile(QStringLiteral(":/icons/") + disabledPicture, {}, QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(geometry.size() - QSize(6, 6));
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+bool loadBackgroundPicture(const QString &path, QPixmap &picture) {
+    picture = QPixmap();
+    if (path.isEmpty() || !FileExists(path))
+        return false;
+    if (!picture.load(path))
+        throw std::runtime_error("the background picture cannot be loaded: " + path.toStdString());
+    return true;
+}
