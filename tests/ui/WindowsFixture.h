@@ -1,0 +1,67 @@
+// Both windows on one table, a hand-set clock and recorded outside effects, as the program
+// builds them at start-up.
+#pragma once
+
+#include "app/ReferenceData.h"
+#include "data/TimeTable.h"
+#include "fakes/RecordingCompletionHooks.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedPrompts.h"
+#include "ui/FrmMini.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+inline LocalDateTime at(int hour, int minute, int second) {
+    return LocalDateTime::fromParts(2014, 7, 2, hour, minute, second);
+}
+
+class WindowsFixture : public testing::Test {
+  protected:
+    WindowsFixture() {
+        addBuiltInCategories(ctx);
+        ctx.settings.Wav1 = QStringLiteral("/sounds/bell.wav");
+        // Completions name their entries in the log through the note program's message.
+        ctx.settings.SendDSCP = true;
+    }
+
+    void add(LocalDateTime due, qint32 category, const QString &memo) {
+        addTimeTable(ctx, due, category, {}, memo, {}, {}, {}, 0, 0);
+    }
+    void addMany(int count, LocalDateTime due) {
+        for (int i = 0; i < count; ++i)
+            add(due, 3, QString::number(i));
+    }
+    void tickBoth() {
+        top.viewTimeTableRealTime();
+        mini.viewTimeMiniRealTime();
+    }
+
+    QString text(const QWidget &window, const QString &name) const {
+        return window.findChild<QLabel *>(name)->text();
+    }
+    QString row(int r, const QString &column) const {
+        return text(top, column + u'(' + QString::number(r) + u')');
+    }
+    QAbstractButton *button(const QWidget &window, const QString &name) const {
+        return window.findChild<QAbstractButton *>(name);
+    }
+    QStringList completedMemos() const {
+        QStringList memos;
+        for (const QString &line : effects.starting(QStringLiteral("dscp ")))
+            memos.append(line.section(QStringLiteral(" // "), 1, 1));
+        return memos;
+    }
+    qsizetype plays() const { return effects.starting(QStringLiteral("play ")).size(); }
+    qsizetype flashes() const { return effects.log.count(QStringLiteral("flash")); }
+
+    QTemporaryDir folder;
+    ManualClock clock{at(11, 0, 0)};
+    ScriptedPrompts prompts;
+    AppContext ctx{folder.path(), clock, prompts};
+    RecordedEffects effects;
+    Completion completion{ctx, effects.hooks()};
+    FrmTop top{ctx, completion};
+    FrmMini mini{ctx, completion, top};
+};
