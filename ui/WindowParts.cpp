@@ -4,6 +4,15 @@
 
 #include <stdexcept>
 
+// The pictures live in this static library, where nothing would pull them into the program.
+static void loadPictures() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
 QFont labelFont() {
     QFont font;
     font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"),
@@ -32,6 +41,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QS
 
 QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const QString &picture,
                                const QString &toolTip, const QString &disabledPicture) {
+    loadPictures();
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);

@@ -1,0 +1,95 @@
+// One tick of each window at 100,000 entries. The idle tick (nothing due) must stay within
+// 50 µs; the walk after a table change is shown beside it as the price of an edit.
+#include "app/ReferenceData.h"
+#include "data/TimeTable.h"
+#include "fakes/RecordingCompletionHooks.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedPrompts.h"
+#include "ui/FrmMini.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int entries = 100'000;
+const LocalDateTime start = LocalDateTime::fromParts(2014, 7, 2, 9, 0, 0);
+
+// Half the table completed long ago, half due in the coming days, sorted as the program keeps it.
+struct World {
+    World() {
+        addBuiltInCategories(ctx);
+        ctx.TimeTable.reserve(entries);
+        for (int i = 0; i < entries; ++i)
+            addTimeTable(ctx, start.addWallSeconds(60LL * (i - entries / 2) + 3600), 1 + i % 3, {},
+                         QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
+        for (int i = 0; i < entries / 2; ++i)
+            ctx.TimeTable[i].pending = false;
+        // Both windows show pending entries, so every tick formats countdowns.
+        top.TopPage = entries / 2 / FrmTop::RowsPerPage;
+        top.viewTimeTable(top.TopPage);
+        mini.MiniRecIndex = entries / 2;
+        mini.showminiRec(mini.MiniRecIndex);
+        // The first tick walks the table once and remembers the earliest due moment.
+        top.viewTimeTableRealTime();
+    }
+
+    ManualClock clock{start};
+    ScriptedPrompts prompts;
+    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
+    RecordedEffects effects;
+    Completion completion{ctx, effects.hooks()};
+    FrmTop top{ctx, completion};
+    FrmMini mini{ctx, completion, top};
+};
+
+World &world() {
+    static World w;
+    return w;
+}
+
+void BM_IdleTickMainWindow(benchmark::State &state) {
+    World &w = world();
+    for (auto _ : state)
+        w.top.viewTimeTableRealTime();
+    state.counters["completions"] = double(w.effects.log.size());
+}
+BENCHMARK(BM_IdleTickMainWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleTickCompactWindow(benchmark::State &state) {
+    World &w = world();
+    for (auto _ : state)
+        w.mini.viewTimeMiniRealTime();
+    state.counters["completions"] = double(w.effects.log.size());
+}
+BENCHMARK(BM_IdleTickCompactWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleCompletionWalk(benchmark::State &state) {
+    World &w = world();
+    const LocalDateTime now = w.clock.now();
+    for (auto _ : state)
+        w.completion.completeDueEntries(now);
+}
+BENCHMARK(BM_IdleCompletionWalk)->Unit(benchmark::kMicrosecond);
+
+// What a tick costs right after an edit or a removal: one walk of the whole table.
+void BM_TickAfterTableEdit(benchmark::State &state) {
+    World &w = world();
+    for (auto _ : state) {
+        w.completion.tableEdited();
+        w.top.viewTimeTableRealTime();
+    }
+}
+BENCHMARK(BM_TickAfterTableEdit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
