@@ -4,8 +4,6 @@
 #include "bridge/mbrlink.h"
 
 #include <dlfcn.h>
-#include <gtest/gtest.h>
-#include <string>
 
 class LoadedMbrlink {
     void *handle_; // first: the entry points below are looked up through it

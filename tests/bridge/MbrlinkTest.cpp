@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
