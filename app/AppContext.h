@@ -32,6 +32,9 @@ struct AppContext {
     bool SuppressEvents = false;
 
     QList<TimeTableEntry> TimeTable;
+    // Counts every change of the time table's entries through the data procedures, so a cached
+    // view of it (the tick's earliest due moment) knows when to look again.
+    quint64 timeTableEdits = 0;
     QList<CategoryRecord> Categories;
     QList<SubCategoryRecord> SubCategories;
     QList<ServerEventRecord> ServerEvents;

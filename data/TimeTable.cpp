@@ -18,18 +18,26 @@ bool dueEarlier(const TimeTableEntry &a, const TimeTableEntry &b) { return a.due
 
 } // namespace
 
-bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTime dueAt, qint32 category)
+LocalDateTime dueMoment(const AppSettings &settings, LocalDateTime dueAt, qint32 category)
 {
     if (settings.OneMinuteEarly && (category == 1 || category == 2))
-        return now < dueAt.addWallSeconds(-60);
-    return now < dueAt;
+        return dueAt.addWallSeconds(-60);
+    return dueAt;
 }
+
+bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTime dueAt, qint32 category)
+{
+    return now < dueMoment(settings, dueAt, category);
+}
+
+void noteTimeTableEdited(AppContext &ctx) { ++ctx.timeTableEdits; }
 
 bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
                   const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
                   qint32 spareNum, qint32 durationSec)
 {
     ctx.CurrentProcName = QStringLiteral("addTimeTable");
+    noteTimeTableEdited(ctx);
     ctx.TimeTable.append(
         {0, dueAt, category, subCategory, memo, spare1, spare2, spare3, spareNum, durationSec, true});
     return true;
@@ -42,6 +50,7 @@ void delRec(AppContext &ctx, qsizetype index)
         return;
     logEntry(ctx, ctx.TimeTable[index]);
     ctx.TimeTable.removeAt(index);
+    noteTimeTableEdited(ctx);
 }
 
 void delFinished(AppContext &ctx)
@@ -57,6 +66,7 @@ void delFinished(AppContext &ctx)
             logEntry(ctx, e);
     }
     ctx.TimeTable = std::move(kept);
+    noteTimeTableEdited(ctx);
 }
 
 void sortTask(AppContext &ctx)
@@ -87,6 +97,7 @@ bool inputData(AppContext &ctx)
                               *duration, IsEntryPending(ctx, now, *dueAt, *category)});
         return true;
     };
+    noteTimeTableEdited(ctx);
     return readDataFile(ctx, TimeTableFile, DataColumns::wideLimit, read) != DataFileRead::Failed;
 }
 

@@ -4,6 +4,9 @@
 
 #include "app/AppContext.h"
 
+// The first second at which an entry is no longer pending.
+LocalDateTime dueMoment(const AppSettings &settings, LocalDateTime dueAt, qint32 category);
+
 // The status rule: with OneMinuteEarly on, docking (1) and expedition (2) entries fall due one
 // minute before their time; everything else at its time. Strict: at the due moment it is done.
 bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTime dueAt, qint32 category);
@@ -11,6 +14,10 @@ inline bool IsEntryPending(const AppContext &ctx, LocalDateTime now, LocalDateTi
 {
     return IsEntryPending(ctx.settings, now, dueAt, category);
 }
+
+// Bumps ctx.timeTableEdits: for changes to an entry's dueAt or category made in place, which the
+// tick's cheap idle check would otherwise not see.
+void noteTimeTableEdited(AppContext &ctx);
 
 bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
                   const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,

@@ -3,13 +3,10 @@
 // table is.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/TimeTable.h"
 
 #include <optional>
 
-// The first second at which IsEntryPending turns false for the entry: the same rule, stated as a
-// moment, so it must change whenever that rule changes.
-LocalDateTime dueMoment(const AppSettings &settings, LocalDateTime dueAt, qint32 category);
 
 class EarliestDue {
   public:
@@ -22,9 +19,10 @@ class EarliestDue {
 
   private:
     bool known_ = false;
-    // Appending entries grows the table and switching the one-minute rule moves due moments, so
-    // both are checked on every tick; removals and in-place edits call forget().
-    qsizetype tableSize_ = 0;
+    // Adding, removing and loading entries count in ctx.timeTableEdits and switching the
+    // one-minute rule moves due moments, so both are checked on every tick; in-place edits of a
+    // due time or category call forget() or noteTimeTableEdited().
+    quint64 tableEdits_ = 0;
     bool oneMinuteEarly_ = false;
     std::optional<LocalDateTime> earliest_;
 };
