@@ -59,7 +59,6 @@ bool loadBackgroundPicture(const QString &path, QPixmap &picture) {
     picture = QPixmap();
     if (path.isEmpty() || !FileExists(path))
         return false;
-    if (!picture.load(path))
-        throw std::runtime_error("the background picture cannot be loaded: " + path.toStdString());
-    return true;
+    // A damaged picture leaves the window plain: failing here would stop every start-up.
+    return picture.load(path);
 }

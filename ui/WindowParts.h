@@ -22,6 +22,6 @@ void placeLabel(QLabel *label, const QString &name, QRect geometry, const QStrin
 QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const QString &picture,
                                const QString &toolTip = {}, const QString &disabledPicture = {});
 
-// Loads the picture named in the settings. No path, or no file there, leaves no picture (false);
-// a file that exists but is no picture throws, which start-up reports as fatal.
+// Loads the picture named in the settings. No path, no file there, or a file that is no picture
+// leaves no picture (false).
 bool loadBackgroundPicture(const QString &path, QPixmap &picture);

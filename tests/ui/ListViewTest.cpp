@@ -84,7 +84,9 @@ TEST_F(WindowsFixture, ABackgroundPictureReplacesTheColumnTitles) {
     ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
     notAPicture.write("text");
     notAPicture.close();
-    EXPECT_ANY_THROW(mini.setBackgroundPicture(notAPicture.fileName()));
+    // A damaged picture must not stop the program from starting: the window stays plain.
+    EXPECT_FALSE(mini.setBackgroundPicture(notAPicture.fileName()));
+    EXPECT_FALSE(mini.findChild<QLabel *>(QStringLiteral("lblTitle1"))->isHidden());
 }
 
 } // namespace
