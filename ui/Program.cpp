@@ -1,0 +1,135 @@
+#include "ui/Program.h"
+
+#include "app/Settings.h"
+#include "app/StartupData.h"
+#include "app/WindowPlacement.h"
+#include "ui/WindowFlash.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+const QString Program::Title = QStringLiteral("Norvane") + QStringLiteral(" - ") + QStringLiteral("20140702") +
+                               QStringLiteral("版");
+
+Program::Program(const QString &programFolder, ProgramSeams seams)
+    : ctx_(programFolder, seams.clock, seams.prompts), seams_(std::move(seams))
+{
+    connect(&terminationSignals_, &TerminationSignals::terminationRequested, this, &Program::LastProc);
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &Program::LastProc);
+}
+
+Program::~Program() { instance_.FreeInstanceMutex(); }
+
+bool Program::Main()
+{
+    ctx_.CurrentProcName = QStringLiteral("Main");
+    if (!instance_.TakeInstanceMutex()) {
+        ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
+        ended_ = true;
+        seams_.endProcess(0);
+        return false;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const WindowPosition position =
+        clampToScreen(readWindowPosition(ctx_), screen ? screen->availableGeometry().size() : QSize());
+    readSettings(ctx_);
+    loadDataFiles(ctx_);
+    ctx_.CurrentProcName = QStringLiteral("Main");
+
+    ctx_.SuppressEvents = true;
+    buildWindows();
+    applyBackgrounds();
+    top_->viewTimeTable(0);
+    top_->setWindowTitle(Title);
+    setPresetTips();
+    top_->setSoundBox(ctx_.settings.UseWav);
+    mini_->setSoundBox(ctx_.settings.UseWav);
+    mini_->MiniRecIndex = 0;
+    mini_->showminiRec(0);
+    mini_->setMiniRecPos(0);
+    tray_->SetTrayIcon();
+    ctx_.SuppressEvents = false;
+
+    top_->move(toPixels(position));
+    mini_->move(toPixels(position));
+    if (ctx_.settings.BootMode != 0)
+        mini_->show();
+    else
+        top_->show();
+    return true;
+}
+
+void Program::buildWindows()
+{
+    CompletionHooks hooks{seams_.sound};
+    hooks.flashVisibleWindow = [this] { flashVisibleWindow(*top_, *mini_); };
+    completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
+    top_ = std::make_unique<FrmTop>(ctx_, *completion_);
+    mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
+    const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
+    top_->setWindowIcon(icon);
+    mini_->setWindowIcon(icon);
+    mini_->setWindowTitle(Title);
+    top_->onClose = [this] { LastProc(); };
+    mini_->onClose = [this] { LastProc(); };
+    tray_ = std::make_unique<TrayIcon>(
+        Title, [this] { toggleMainWindow(); }, [this] { top_->close(); });
+}
+
+// A picture that is missing or cannot be decoded leaves the window plain with its column titles:
+// a damaged picture file must not keep the program from starting.
+void Program::applyBackgrounds()
+{
+    top_->setBackgroundPicture(ctx_.settings.BgMain);
+    mini_->setBackgroundPicture(ctx_.settings.BgMini);
+}
+
+// The preset buttons carry the memos of their presets; they stay disabled until presets can be
+// started from them.
+void Program::setPresetTips()
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        QString tip;
+        for (const PresetRecord &p : std::as_const(ctx_.Presets))
+            if (p.durationSec > 0 && p.slot == slot)
+                tip = tip.isEmpty() ? p.memo : tip + QStringLiteral(" / ") + p.memo;
+        top_->presetButton(slot)->setToolTip(tip);
+    }
+}
+
+void Program::toggleMainWindow()
+{
+    if (top_->windowState() & Qt::WindowMinimized || !top_->isVisible()) {
+        top_->showNormal();
+        top_->activateWindow();
+    } else {
+        top_->showMinimized();
+        top_->hide();
+    }
+}
+
+void Program::LastProc()
+{
+    if (ended_)
+        return; // the other window's close, a signal or the session's end came second
+    ended_ = true;
+    ctx_.CurrentProcName = QStringLiteral("LastProc");
+    writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
+    saveDataFiles(ctx_);
+    tray_->remove();
+    instance_.FreeInstanceMutex();
+    seams_.endProcess(0);
+}
+
+void Program::ReportFatalError(const QString &message)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (tray_)
+        tray_->remove();
+    instance_.FreeInstanceMutex();
+    ctx_.prompts.message(message);
+    seams_.endProcess(1);
+}

@@ -1,0 +1,59 @@
+// The running program: start-up (Main), shutdown (LastProc), fatal errors, the tray icon and the
+// two windows around one AppContext. The outside world comes in through the seams, so tests run
+// a whole program in a temporary folder.
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/InstanceMutex.h"
+#include "app/platform/TerminationSignals.h"
+#include "engine/Completion.h"
+#include "ui/FrmMini.h"
+#include "ui/TrayIcon.h"
+
+#include <functional>
+#include <memory>
+
+struct ProgramSeams {
+    Clock &clock;
+    Prompts &prompts;
+    SoundPlayer &sound;
+    // Ends the process once shutdown or a fatal error is done; tests record it instead.
+    std::function<void(int exitCode)> endProcess;
+};
+
+class Program : public QObject {
+public:
+    static const QString Title;
+
+    Program(const QString &programFolder, ProgramSeams seams);
+    ~Program() override;
+
+    // False when another instance runs: then nothing was read or written and the process ends.
+    bool Main();
+    // Writes the settings and every data file, removes the tray icon and ends the process.
+    void LastProc();
+    // Ends the process without writing anything, after showing the message.
+    void ReportFatalError(const QString &message);
+
+    AppContext &context() { return ctx_; }
+    FrmTop &mainWindow() { return *top_; }
+    FrmMini &compactWindow() { return *mini_; }
+    TrayIcon &trayIcon() { return *tray_; }
+    Completion &completion() { return *completion_; }
+
+private:
+    void buildWindows();
+    void applyBackgrounds();
+    void setPresetTips();
+    void toggleMainWindow();
+
+    AppContext ctx_;
+    ProgramSeams seams_;
+    InstanceMutex instance_;
+    std::unique_ptr<Completion> completion_;
+    std::unique_ptr<FrmTop> top_;
+    std::unique_ptr<FrmMini> mini_;
+    std::unique_ptr<TrayIcon> tray_;
+    TerminationSignals terminationSignals_;
+    bool ended_ = false;
+};

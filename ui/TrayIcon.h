@@ -1,0 +1,21 @@
+// The notification-area icon: the title as its tip, a double click that shows or hides the main
+// window, and the menu m_pop with "キャンセル(&C)" and "終了(&X)".
+#pragma once
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <functional>
+
+class TrayIcon : public QObject {
+public:
+    TrayIcon(const QString &tip, std::function<void()> toggleMainWindow, std::function<void()> exitProgram,
+             QObject *parent = nullptr);
+
+    void SetTrayIcon() { icon_.show(); }
+    void remove() { icon_.hide(); }
+    bool isShown() const { return icon_.isVisible(); }
+
+private:
+    QSystemTrayIcon icon_;
+    QMenu m_pop;
+};
