@@ -14,7 +14,15 @@ const QString Program::Title = QStringLiteral("Norvane") + QStringLiteral(" - ")
 Program::Program(const QString &programFolder, ProgramSeams seams)
     : ctx_(programFolder, seams.clock, seams.prompts), seams_(std::move(seams))
 {
-    connect(&terminationSignals_, &TerminationSignals::terminationRequested, this, &Program::LastProc);
+    Q_INIT_RESOURCE(program);
+    // A program that is already ending (or never started) just ends: that also closes the
+    // message box of a refused second instance.
+    connect(&terminationSignals_, &TerminationSignals::terminationRequested, this, [this] {
+        if (ended_)
+            seams_.endProcess(0);
+        else
+            LastProc();
+    });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &Program::LastProc);
 }
@@ -25,8 +33,8 @@ bool Program::Main()
 {
     ctx_.CurrentProcName = QStringLiteral("Main");
     if (!instance_.TakeInstanceMutex()) {
-        ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
         ended_ = true;
+        ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
         seams_.endProcess(0);
         return false;
     }
