@@ -1,3 +1,4 @@
+#include "app/FatalError.h"
 #include "app/Helpers.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +131,12 @@ TEST(Numbers, LeadingAndRounding)
     EXPECT_EQ(roundToInt32(2147483648.0), std::nullopt);
     EXPECT_EQ(formatDuration(3725), u"01時間 02分 05秒"_qs);
     EXPECT_EQ(formatDuration(360000), u"100時間 00分 00秒"_qs);
+}
+
+TEST(FatalErrorText, NamesProcedureNumberAndDescription)
+{
+    const auto text = [](auto error) { return fatalErrorText(u"Done_Event"_qs, std::make_exception_ptr(error)); };
+    EXPECT_EQ(text(std::runtime_error("port out of range")), u"Done_Event\r\n5:port out of range"_qs);
+    EXPECT_EQ(text(std::bad_alloc()), u"Done_Event\r\n7:Out of memory"_qs);
+    EXPECT_EQ(text(42), u"Done_Event\r\n51:Internal error"_qs);
 }

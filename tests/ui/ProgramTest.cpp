@@ -1,0 +1,128 @@
+// The whole program in a temporary folder: start-up, shutdown and fatal errors, driven through
+// the seams.
+#include "fakes/RecordingSoundPlayer.h"
+#include "fakes/RuntimeFolder.h"
+#include "support/TestWorld.h"
+#include "ui/Program.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramTest : public testing::Test {
+protected:
+    std::unique_ptr<Program> makeProgram()
+    {
+        return std::make_unique<Program>(world.folder.path(),
+                                         ProgramSeams{world.clock, world.prompts, sound,
+                                                      [this](int code) { exitCodes.append(code); }});
+    }
+    QString label(QWidget &window, const char *name)
+    {
+        return window.findChild<QLabel *>(QString::fromLatin1(name))->text();
+    }
+
+    RuntimeFolder runtime;
+    TestWorld world;
+    QStringList soundLog;
+    RecordingSoundPlayer sound{soundLog};
+    QList<int> exitCodes;
+};
+
+TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile)
+{
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    const AppContext &ctx = program->context();
+    EXPECT_EQ(ctx.Categories.size(), 3);
+    EXPECT_EQ(ctx.SubCategories.size(), 31);
+    EXPECT_EQ(ctx.Counters.size(), 6);
+    EXPECT_EQ(ctx.ServerEvents.size(), 3);
+    EXPECT_EQ(label(program->mainWindow(), "lblPage"), u"1/1"_qs);
+    EXPECT_TRUE(program->mainWindow().isVisible());
+    EXPECT_FALSE(program->compactWindow().isVisible());
+    EXPECT_EQ(program->mainWindow().windowTitle(), u"Norvane - 20140702版"_qs);
+    EXPECT_FALSE(ctx.SuppressEvents);
+    EXPECT_TRUE(world.files().isEmpty()) << "nothing is written while the program runs";
+
+    program->mainWindow().close(); // closing a window is the way out
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_EQ(world.files(), (QStringList{u"category2.dat"_qs, u"newpriset.dat"_qs, u"norvane.dat"_qs,
+                                          u"norvane.ini"_qs, u"nvkazu.dat"_qs, u"nvlog.dat"_qs, u"subcat2.dat"_qs}));
+    EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
+    program->compactWindow().close();
+    EXPECT_EQ(exitCodes, QList<int>{0}) << "the second window's close does not run shutdown again";
+}
+
+TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles)
+{
+    auto first = makeProgram();
+    ASSERT_TRUE(first->Main());
+    auto second = makeProgram();
+    EXPECT_FALSE(second->Main());
+    EXPECT_EQ(world.prompts.shown, QStringList{u"Norvane|別のNorvaneが既に起動しています。"_qs});
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    second.reset();
+    EXPECT_TRUE(platform::NamedMutex::exists("norvaneMutex")) << "the running instance keeps its guard";
+    EXPECT_TRUE(world.files().isEmpty());
+}
+
+TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWindow)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    world.writeText(u"norvane.ini"_qs, u"[LOCATION]\r\nLEFT="_qs + QString::number(screen.width() * 15) +
+                                           u"\r\nTOP=1500\r\n[BOOT]\r\nMODE=1\r\n"_qs);
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    EXPECT_EQ(program->mainWindow().pos(), QPoint(0, 100));
+    EXPECT_EQ(program->compactWindow().pos(), QPoint(0, 100));
+    EXPECT_TRUE(program->compactWindow().isVisible());
+    EXPECT_FALSE(program->mainWindow().isVisible());
+
+    program->mainWindow().move(30, 45);
+    program->LastProc();
+    const QString ini = world.readText(u"norvane.ini"_qs);
+    EXPECT_TRUE(ini.contains(u"LEFT=450\r\nTOP=675\r\n"_qs)) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(u"[BOOT]\r\nMODE=1\r\n"_qs));
+}
+
+TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds)
+{
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    // Folders in the way of every file make each write fail, also for a test run by root.
+    for (const char *name : {"norvane.ini", "norvane.dat", "nvkazu.dat", "newpriset.dat", "category2.dat",
+                             "subcat2.dat", "nvlog.dat"})
+        QDir(world.folder.path()).mkdir(QString::fromLatin1(name));
+    program->LastProc();
+    EXPECT_EQ(world.prompts.messages(),
+              (QStringList{u"予定データを保存できませんでした。"_qs, u"数取りデータを保存できませんでした。"_qs,
+                           u"プリセットデータを保存できませんでした。"_qs, u"カテゴリデータを保存できませんでした。"_qs,
+                           u"サブカテゴリデータを保存できませんでした。"_qs, u"航海日誌(ログ)を保存できませんでした。"_qs}));
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
+}
+
+TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard)
+{
+    world.writeBytes(u"norvane.dat"_qs, "0\t2014/07/02 10:00:00\t3\t\tkept\r\n");
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    program->context().TimeTable.clear();
+    program->ReportFatalError(u"Main\r\n5:boom"_qs);
+    EXPECT_EQ(world.prompts.shown, QStringList{u"Norvane|Main\r\n5:boom"_qs});
+    EXPECT_EQ(exitCodes, QList<int>{1});
+    EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs});
+    EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), QByteArray("0\t2014/07/02 10:00:00\t3\t\tkept\r\n"));
+    EXPECT_FALSE(program->trayIcon().isShown());
+    program->mainWindow().close();
+    EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs}) << "no shutdown after a fatal error";
+
+    auto next = makeProgram();
+    EXPECT_TRUE(next->Main()) << "a new instance can start at once";
+}
+
+} // namespace
