@@ -120,6 +120,18 @@ TEST_F(CompletionTest, AnInPlaceEditCompletesAfterTableEdited) {
     EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("edited")});
 }
 
+// Removing one entry and adding an earlier one between two ticks leaves the table as long as it
+// was; the idle check must still see the new entry.
+TEST_F(CompletionTest, ARemovalAndAnAddBetweenTicksIsNotMissed) {
+    add(at(13, 0, 0), 3, QStringLiteral("later"));
+    completion.completeDueEntries(clock.now());
+    delRec(ctx, 0);
+    add(at(11, 30, 0), 3, QStringLiteral("sooner"));
+    clock.set(at(11, 30, 0));
+    completion.completeDueEntries(clock.now());
+    EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("sooner")});
+}
+
 TEST_F(CompletionTest, SwitchingTheOneMinuteRuleOnCompletesExpeditionsAMinuteEarly) {
     add(at(12, 0, 0), 2, QStringLiteral("expedition"));
     add(at(12, 0, 0), 3, QStringLiteral("construction"));
