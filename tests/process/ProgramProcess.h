@@ -1,0 +1,55 @@
+// The real program run as a child process from a folder of its own, the way a user runs the
+// portable program, on Qt's offscreen platform.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sys/types.h>
+
+using namespace std::chrono_literals;
+
+// Polls condition until it holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
+
+class ProgramProcess {
+public:
+    // Copies the built program and its bridge library into folder, which becomes the program
+    // folder: the program keeps its files next to its executable.
+    static void installInto(const QString &folder);
+
+    // Starts folder/norvane with this process's environment (XDG_RUNTIME_DIR included).
+    explicit ProgramProcess(const QString &folder);
+    // A child still running is killed, so a failed test leaves no program behind.
+    ~ProgramProcess();
+    ProgramProcess(const ProgramProcess &) = delete;
+    ProgramProcess &operator=(const ProgramProcess &) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // True once this process has taken the single-instance mutex "norvaneMutex".
+    bool holdsInstanceMutex() const;
+    bool waitForInstanceMutex() const;
+    // True once the handlers of the termination signals are in place.
+    bool catchesTermination() const;
+    // Waits until the program has used no processor time for a while: start-up is over.
+    bool waitUntilIdle(std::chrono::milliseconds timeout) const;
+
+    // The files this process has open that have no name yet and hold more than minimumSize
+    // bytes: a save's new content before it takes the place of the old file.
+    std::set<ino_t> unplacedFiles(off_t minimumSize) const;
+
+    void sendSignal(int signal) const;
+    // The exit code, 128 + the signal number for a process ended by a signal, or nothing when
+    // the process still runs after timeout.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    bool running();
+
+private:
+    long cpuTicks() const;
+
+    pid_t pid_ = -1;
+    std::optional<int> exitCode_;
+};
