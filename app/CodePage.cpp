@@ -1,6 +1,5 @@
 #include "CodePage.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
@@ -33,8 +32,6 @@ QByteArray toCodePage(QStringView text)
     return encoder.hasError() ? encodeWithQuestionMarks(text) : bytes;
 }
 
-QString fromCodePage(QByteArrayView bytes)
-{
-    QStringDecoder decoder(codePageName);
-    return decoder.decode(bytes);
-}
+QString fromCodePage(QByteArrayView bytes) { return CodePageDecoder().decode(bytes); }
+
+CodePageDecoder::CodePageDecoder() : decoder_(codePageName) {}

@@ -61,9 +61,7 @@ void loadDataFiles(AppContext &ctx)
 
     loadCounters(ctx);
 
-    ctx.LogTable = {};
-    if (!inputLog(ctx))
-        ctx.LogTable = {};
+    deferLogLoading(ctx);
 
     loadPresets(ctx);
 }

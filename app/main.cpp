@@ -1,29 +1,3 @@
-// The process entry: the program's folder, the real clock, dialogs and sound, and the guard that
-// turns an unexpected error into the fatal-error message.
-#include "app/FatalError.h"
-#include "ui/DialogPrompts.h"
-#include "ui/GuardedApplication.h"
-#include "ui/MultimediaSoundPlayer.h"
-#include "ui/Program.h"
+#include "ui/ProgramMain.h"
 
-int main(int argc, char **argv)
-{
-    GuardedApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false); // shutdown decides when the program ends
-    SystemClock clock;
-    DialogPrompts prompts;
-    MultimediaSoundPlayer sound;
-    Program program(QCoreApplication::applicationDirPath(),
-                    {clock, prompts, sound, [](int code) { QCoreApplication::exit(code); }});
-    app.onUnexpectedError = [&program](std::exception_ptr error) {
-        program.ReportFatalError(fatalErrorText(program.context().CurrentProcName, error));
-    };
-    try {
-        if (!program.Main())
-            return 0;
-    } catch (...) {
-        program.ReportFatalError(fatalErrorText(program.context().CurrentProcName, std::current_exception()));
-        return 1;
-    }
-    return app.exec();
-}
+int main(int argc, char **argv) { return runNorvane(argc, argv); }

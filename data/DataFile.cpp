@@ -54,23 +54,31 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail();
-    const QString text = fromCodePage(file.readAll());
-    if (file.error() != QFile::NoError)
-        return fail();
 
+    // Piece by piece, so that neither the whole file nor its whole text is ever held at once.
+    constexpr qint64 pieceSize = 64 * 1024;
+    CodePageDecoder decoder;
     DataColumns columns;
+    QString text;
     QString withoutCr;
-    qsizetype start = 0;
-    // Only lines ended by LF count: a last line without one is dropped.
-    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; start = lf + 1, lf = text.indexOf(u'\n', start)) {
-        QStringView line = QStringView(text).sliced(start, lf - start);
-        if (line.contains(u'\r')) {
-            withoutCr = line.toString().remove(u'\r');
-            line = withoutCr;
-        }
-        if (columns.split(line, columnLimit) && !onRecord(columns))
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(pieceSize);
+        if (file.error() != QFile::NoError)
             return fail();
+        text += decoder.decode(piece);
+        qsizetype start = 0;
+        for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; start = lf + 1, lf = text.indexOf(u'\n', start)) {
+            QStringView line = QStringView(text).sliced(start, lf - start);
+            if (line.contains(u'\r')) {
+                withoutCr = line.toString().remove(u'\r');
+                line = withoutCr;
+            }
+            if (columns.split(line, columnLimit) && !onRecord(columns))
+                return fail();
+        }
+        text.remove(0, start); // the unfinished line waits for the next piece
     }
+    // Only lines ended by LF count: what is left of a last line without one is dropped.
     return DataFileRead::Complete;
 }
 

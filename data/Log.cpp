@@ -19,15 +19,30 @@ void appendLog(LogBook &log, LogRecord record)
 bool AddLog(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &memo, const QString &spare1,
             const QString &spare2, const QString &spare3, qint32 spareNum)
 {
-    ctx.CurrentProcName = QStringLiteral("AddLog");
     const qint32 highest = getLogNumMax(ctx);
+    ctx.CurrentProcName = QStringLiteral("AddLog");
     // A log edited up to the largest number keeps numbering there rather than overflowing.
     const qint32 next = highest < std::numeric_limits<qint32>::max() ? highest + 1 : highest;
     appendLog(ctx.LogTable, {next, dueAt, category, memo, spare1, spare2, spare3, spareNum});
     return true;
 }
 
-qint32 getLogNumMax(const AppContext &ctx) { return ctx.LogTable.highestLogNo; }
+qint32 getLogNumMax(AppContext &ctx)
+{
+    ensureLogLoaded(ctx);
+    return ctx.LogTable.highestLogNo;
+}
+
+void deferLogLoading(AppContext &ctx) { ctx.LogTable = {{}, -1, false}; }
+
+void ensureLogLoaded(AppContext &ctx)
+{
+    if (ctx.LogTable.loaded)
+        return;
+    ctx.LogTable.loaded = true;
+    if (!inputLog(ctx))
+        ctx.LogTable = {};
+}
 
 bool inputLog(AppContext &ctx)
 {
@@ -46,6 +61,7 @@ bool inputLog(AppContext &ctx)
 
 bool outputLog(AppContext &ctx)
 {
+    ensureLogLoaded(ctx);
     ctx.CurrentProcName = QStringLiteral("outputLog");
     DataLines lines;
     for (const LogRecord &r : ctx.LogTable.records) {

@@ -89,8 +89,10 @@ struct LogRecord {
     bool operator==(const LogRecord &) const = default;
 };
 
-// The log only grows, so its highest number is kept instead of scanned at every append.
+// The log only grows and nothing shows it, so it is read from its file only when first needed
+// (the first removal, or shutdown), and its highest number is kept instead of scanned.
 struct LogBook {
     QList<LogRecord> records;
     qint32 highestLogNo = -1;
+    bool loaded = true; // false while the file is still to be read
 };

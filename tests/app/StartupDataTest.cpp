@@ -1,5 +1,6 @@
 #include "TestWorld.h"
 #include "app/StartupData.h"
+#include "data/TimeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,18 @@ TEST(StartupData, EachWriteFailureIsReportedAndTheOthersStillWritten)
     EXPECT_EQ(world.prompts.shown, (QStringList{u"Norvane|数取りデータを保存できませんでした。"_qs,
                                                 u"Norvane|航海日誌(ログ)を保存できませんでした。"_qs}));
     EXPECT_TRUE(world.exists(u"subcat2.dat"_qs));
+}
+
+TEST(StartupData, LogIsReadOnFirstUseAndNumberingContinues)
+{
+    TestWorld world;
+    world.writeBytes(u"nvlog.dat"_qs, "41\t2014/07/01 10:00:00\t1\told\r\n3\t2014/07/01 11:00:00\t2\r\n");
+    loadDataFiles(world.ctx);
+    world.ctx.TimeTable.append({0, at(2014, 7, 2, 8, 0), 3, {}, u"done"_qs, {}, {}, {}, 0, 0, false});
+    delRec(world.ctx, 0);
+    ASSERT_EQ(world.ctx.LogTable.records.size(), 3);
+    EXPECT_EQ(world.ctx.LogTable.records[0].memo, u"old"_qs);
+    EXPECT_EQ(world.ctx.LogTable.records[2].logNo, 42);
+    ASSERT_TRUE(saveDataFiles(world.ctx));
+    EXPECT_TRUE(world.readBytes(u"nvlog.dat"_qs).startsWith("41\t2014/07/01 10:00:00\t1\told\t\t\t\t0\r\n"));
 }

@@ -110,3 +110,18 @@ TEST(DataFileWrite, FailureLeavesThePreviousFileWhole)
     EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), QByteArray("old\r\n"));
     EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs}) << "no temporary file left behind";
 }
+
+// Files are read in pieces: characters and lines that straddle a piece's end must come out whole.
+TEST(DataFileRead, LargeFileWithDoubleByteTextLoadsUnchanged)
+{
+    QStringList memos;
+    QByteArray bytes;
+    for (int i = 0; i < 6000; ++i) {
+        memos.append(QString(i % 17 + 1, u'遠') + QString::number(i) + QString(i % 5, u'ｱ'));
+        bytes += "0\t2014/07/02 10:00:00\t2\t\t" + toCodePage(memos.last()) + "\r\n";
+    }
+    ASSERT_GT(bytes.size(), 3 * 64 * 1024);
+    const Loaded got = load(bytes);
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.memos, memos);
+}
