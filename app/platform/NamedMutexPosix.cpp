@@ -54,12 +54,19 @@ bool NamedMutex::create(const std::string &name)
     const int fd = open(lockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return false;
+    // exists() in another process holds the lock for a moment while it looks; only a lock that
+    // outlasts a few tries belongs to a real holder.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return true;
+        }
+        if (errno != EWOULDBLOCK)
+            break;
+        usleep(2000);
     }
-    fd_ = fd;
-    return true;
+    close(fd);
+    return false;
 }
 
 void NamedMutex::release()
