@@ -17,6 +17,8 @@ public:
     // Calendar arithmetic: a day past the end of the month runs on into the next one.
     static LocalDateTime fromParts(int year, int month, int day, int hour, int minute, int second);
     static LocalDateTime fromQDateTime(const QDateTime &local);
+    // Seconds since 1970-01-01 00:00:00 counted on the wall clock (UTC seconds plus the offset).
+    static LocalDateTime fromWallSecondsSinceEpoch(qint64 seconds) { return LocalDateTime(seconds); }
     // Accepts "YYYY/MM/DD hh:mm:ss" (also one-digit month, day and time fields, or no time part).
     static std::optional<LocalDateTime> parse(QStringView text);
 

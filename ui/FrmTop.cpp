@@ -107,6 +107,7 @@ void FrmTop::connectControls() {
 void FrmTop::viewTimeTable(qint32 page) {
     ctx_.CurrentProcName = QStringLiteral("viewTimeTable");
     const LocalDateTime now = ctx_.clock.now();
+    rowsDrawn_.reset();
     setUpdatesEnabled(false);
     lblPage->clear();
     Timer1.stop();
@@ -137,6 +138,13 @@ void FrmTop::viewTimeTable(qint32 page) {
 void FrmTop::viewTimeTableRealTime() {
     ctx_.CurrentProcName = QStringLiteral("viewTimeTableRealTime");
     const LocalDateTime now = ctx_.clock.now();
+    // Nine ticks in ten fall in a second already drawn: the rows can only read differently once
+    // the second, the table, the page or the one-minute rule has changed.
+    const RowsDrawn drawing{now, ctx_.timeTableEdits, TopPage, ctx_.settings.OneMinuteEarly};
+    if (rowsDrawn_ == drawing) {
+        completion_.completeDueEntries(now);
+        return;
+    }
     for (int r = 0; r < RowsPerPage; ++r) {
         const qsizetype i = qsizetype(TopPage) * RowsPerPage + r;
         if (i >= ctx_.TimeTable.size()) {
@@ -151,6 +159,9 @@ void FrmTop::viewTimeTableRealTime() {
             completion_.completeIfFlagged(i);
         }
     }
+    // Only now: a message box of a completion above runs nested ticks, which must still handle
+    // the shown rows first.
+    rowsDrawn_ = drawing;
     completion_.completeDueEntries(now);
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class FrmTop : public FixedWindow {
     Q_OBJECT
@@ -44,9 +45,18 @@ class FrmTop : public FixedWindow {
     void buildButtons();
     void connectControls();
 
+    struct RowsDrawn {
+        LocalDateTime second;
+        quint64 tableEdits;
+        qint32 page;
+        bool oneMinuteEarly;
+        bool operator==(const RowsDrawn &) const = default;
+    };
+
     AppContext &ctx_;
     Completion &completion_;
     QTimer Timer1;
+    std::optional<RowsDrawn> rowsDrawn_;
 
     std::array<QLabel *, RowsPerPage> lblTime{};
     std::array<QLabel *, RowsPerPage> lblEst{};

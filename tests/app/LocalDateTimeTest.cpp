@@ -1,4 +1,4 @@
-#include "app/LocalDateTime.h"
+#include "app/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -50,4 +50,14 @@ TEST(LocalDateTime, ElapsedSecondsCrossDaylightSaving)
     else
         qputenv("TZ", saved);
     tzset();
+}
+
+TEST(SystemClock, AgreesWithTheSystemsLocalTime)
+{
+    const SystemClock clock;
+    const LocalDateTime before = LocalDateTime::fromQDateTime(QDateTime::currentDateTime());
+    const LocalDateTime now = clock.now();
+    const LocalDateTime after = LocalDateTime::fromQDateTime(QDateTime::currentDateTime());
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
 }

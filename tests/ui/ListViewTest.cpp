@@ -68,6 +68,23 @@ TEST_F(WindowsFixture, RowsShowCountdownCompletionTimeCategoryAndMemo) {
     EXPECT_EQ(row(1, QStringLiteral("lblEst")), QStringLiteral("17:00:00"));
 }
 
+// The tick skips rows it already drew in the same second, but not once the table changed.
+TEST_F(WindowsFixture, ATickInTheSameSecondRedrawsAfterTheTableChanged) {
+    add(at(12, 0, 0), 3, QStringLiteral("first"));
+    add(at(13, 0, 0), 3, QStringLiteral("second"));
+    top.viewTimeTable(0);
+    top.viewTimeTableRealTime();
+    delRec(ctx, 0);
+    top.viewTimeTableRealTime();
+    EXPECT_EQ(row(0, QStringLiteral("lblTime")), QStringLiteral("02:00:00"));
+    EXPECT_EQ(row(1, QStringLiteral("lblTime")), QString());
+    ctx.settings.OneMinuteEarly = true;
+    ctx.TimeTable[0].category = 1;
+    ctx.TimeTable[0].dueAt = at(11, 1, 0);
+    top.viewTimeTableRealTime();
+    EXPECT_EQ(row(0, QStringLiteral("lblTime")), QStringLiteral("完了"));
+}
+
 TEST_F(WindowsFixture, ABackgroundPictureReplacesTheColumnTitles) {
     const QString picture = folder.filePath(QStringLiteral("bg1.png"));
     QPixmap pixels(8, 8);
