@@ -48,6 +48,7 @@ World &world() {
     return w;
 }
 
+// Nine ticks in ten: the second shown is still the current one.
 void BM_IdleTickMainWindow(benchmark::State &state) {
     World &w = world();
     for (auto _ : state)
@@ -55,6 +56,21 @@ void BM_IdleTickMainWindow(benchmark::State &state) {
     state.counters["completions"] = double(w.effects.log.size());
 }
 BENCHMARK(BM_IdleTickMainWindow)->Unit(benchmark::kMicrosecond);
+
+// The tenth: a new second, so the ten rows are drawn again.
+void BM_IdleTickMainWindowNewSecond(benchmark::State &state) {
+    World &w = world();
+    const LocalDateTime now = w.clock.now();
+    bool later = false;
+    for (auto _ : state) {
+        later = !later;
+        w.clock.set(later ? now.addWallSeconds(1) : now);
+        w.top.viewTimeTableRealTime();
+    }
+    w.clock.set(now);
+    state.counters["completions"] = double(w.effects.log.size());
+}
+BENCHMARK(BM_IdleTickMainWindowNewSecond)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleTickCompactWindow(benchmark::State &state) {
     World &w = world();
