@@ -12,6 +12,7 @@ FrmMini::FrmMini(AppContext &ctx, Completion &completion, FrmTop &top, QWidget *
     setWindowTitle(QStringLiteral("Norvane"));
     buildLayout();
     connectControls();
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.start(100);
 }
 

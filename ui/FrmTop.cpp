@@ -22,6 +22,7 @@ FrmTop::FrmTop(AppContext &ctx, Completion &completion, QWidget *parent)
       completion_(completion) {
     buildLayout();
     connectControls();
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.start(100);
 }
 
