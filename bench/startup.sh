@@ -49,12 +49,14 @@ echo "== Idle processor use of the running program with 10,000 entries"
 "$work/norvane/norvane" >/dev/null 2>&1 &
 idle_pid=$!
 sleep 3 # start-up done, the first ticks handled
-cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$idle_pid/stat"; }
-before=$(cpu_ticks)
+# On-CPU time from the scheduler, in nanoseconds: the tick counts of /proc/PID/stat charge a
+# process that wakes with the timer interrupt whole ticks it did not use.
+cpu_ns() { awk '{ print $1 }' "/proc/$idle_pid/schedstat"; }
+before=$(cpu_ns)
 seconds=20
 sleep $seconds
-after=$(cpu_ticks)
+after=$(cpu_ns)
 kill -TERM "$idle_pid"
 wait "$idle_pid" || true
-awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s=$seconds \
-    'BEGIN { printf "idle:           %.2f %% of one core over %d s (target < 0.5 %%)\n", 100 * t / hz / s, s }'
+awk -v ns=$((after - before)) -v s=$seconds \
+    'BEGIN { printf "idle:           %.2f %% of one core over %d s (target < 0.5 %%)\n", 100 * ns / 1e9 / s, s }'
