@@ -1,6 +1,7 @@
 #include "Helpers.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +43,18 @@ QString twoDigits(qint64 n) { return QString::number(n).rightJustified(2, u'0');
 
 } // namespace
 
+std::optional<qint64> plainInteger(QStringView text)
+{
+    const bool negative = !text.isEmpty() && text.front() == u'-';
+    const QStringView digits = text.sliced(negative || (!text.isEmpty() && text.front() == u'+') ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 15 || !std::all_of(digits.begin(), digits.end(), isDigit))
+        return std::nullopt;
+    qint64 value = 0;
+    for (QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return negative ? -value : value;
+}
+
 double leadingNumber(QStringView text)
 {
     const qsizetype len = numberPrefixLength(text);
@@ -49,14 +62,9 @@ double leadingNumber(QStringView text)
         return 0.0;
     // Data files are almost all short whole numbers: read those without building a string.
     const QStringView number = text.first(len);
-    const bool negative = number.front() == u'-';
-    const QStringView digits = number.sliced(number.front() == u'-' || number.front() == u'+' ? 1 : 0);
-    if (digits.size() > 15 || digits.contains(u'.'))
-        return toDouble(number);
-    qint64 value = 0;
-    for (QChar c : digits)
-        value = value * 10 + (c.unicode() - u'0');
-    return double(negative ? -value : value);
+    if (const std::optional<qint64> whole = plainInteger(number))
+        return double(*whole);
+    return toDouble(number);
 }
 
 std::optional<double> wholeNumber(QStringView text)
@@ -82,18 +90,18 @@ qsizetype splitFields(QStringView text, QChar delimiter, QStringView *out, qsize
     fits = true;
     qsizetype count = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool atEnd = i == text.size();
-        if (!atEnd && text[i] != delimiter)
-            continue;
-        if (atEnd && start == text.size())
-            break; // a delimiter at the very end opens no further field
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(delimiter, start);
         if (count >= capacity) {
             fits = false;
             break;
         }
-        out[count++] = text.sliced(start, i - start);
-        start = i + 1;
+        if (end < 0) {
+            out[count++] = text.sliced(start);
+            break;
+        }
+        out[count++] = text.sliced(start, end - start);
+        start = end + 1; // a delimiter at the very end opens no further field
     }
     return count;
 }

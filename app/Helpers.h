@@ -24,6 +24,8 @@ bool getDate2(const QString &year, const QString &month, const QString &day, con
 void TextBoxPlusMinus2(QString &hours, QString &minutes, QString &seconds, const QString &unit, qint32 step);
 QString CutDecimal(const QString &text);
 
+// The whole text as "[sign] digits" (at most 15 of them); nullopt for anything else.
+std::optional<qint64> plainInteger(QStringView text);
 // The number at the start of text (sign, digits, fraction), 0 when there is none.
 double leadingNumber(QStringView text);
 // The whole trimmed text as a number; nullopt when it is not one. Empty text is 0.

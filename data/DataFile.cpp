@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace {
 
 QStringView trimBlanks(QStringView s)
@@ -37,7 +39,17 @@ bool DataColumns::split(QStringView line, qsizetype limit)
 
 QStringView DataColumns::text(qsizetype n) const { return n <= count_ ? trimBlanks(columns_[n - 1]) : QStringView(); }
 
-std::optional<qint32> DataColumns::number(qsizetype n) const { return roundToInt32(leadingNumber(text(n))); }
+std::optional<qint32> DataColumns::number(qsizetype n) const
+{
+    // Nearly every number column is a plain integer: read those without going through a double.
+    const QStringView t = text(n);
+    if (const std::optional<qint64> whole = plainInteger(t)) {
+        if (*whole < std::numeric_limits<qint32>::min() || *whole > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+        return qint32(*whole);
+    }
+    return roundToInt32(leadingNumber(t));
+}
 
 std::optional<LocalDateTime> DataColumns::dateTime(qsizetype n) const { return LocalDateTime::parse(text(n)); }
 

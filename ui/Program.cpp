@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 const QString Program::Title = QStringLiteral("Norvane") + QStringLiteral(" - ") + QStringLiteral("20140702") +
                                QStringLiteral("版");
@@ -56,7 +57,6 @@ bool Program::Main()
     mini_->MiniRecIndex = 0;
     mini_->showminiRec(0);
     mini_->setMiniRecPos(0);
-    tray_->SetTrayIcon();
     ctx_.SuppressEvents = false;
 
     top_->move(toPixels(position));
@@ -65,6 +65,9 @@ bool Program::Main()
         mini_->show();
     else
         top_->show();
+    // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
+    // it follows right after that window has come up.
+    QTimer::singleShot(0, this, [this] { addTrayIcon(); });
     return true;
 }
 
@@ -81,8 +84,15 @@ void Program::buildWindows()
     mini_->setWindowTitle(Title);
     top_->onClose = [this] { LastProc(); };
     mini_->onClose = [this] { LastProc(); };
+}
+
+void Program::addTrayIcon()
+{
+    if (ended_ || tray_)
+        return;
     tray_ = std::make_unique<TrayIcon>(
         Title, [this] { toggleMainWindow(); }, [this] { top_->close(); });
+    tray_->SetTrayIcon();
 }
 
 // A picture that is missing or cannot be decoded leaves the window plain with its column titles:
@@ -125,7 +135,8 @@ void Program::LastProc()
     ctx_.CurrentProcName = QStringLiteral("LastProc");
     writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
     saveDataFiles(ctx_);
-    tray_->remove();
+    if (tray_)
+        tray_->remove();
     instance_.FreeInstanceMutex();
     seams_.endProcess(0);
 }

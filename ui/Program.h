@@ -38,11 +38,13 @@ public:
     AppContext &context() { return ctx_; }
     FrmTop &mainWindow() { return *top_; }
     FrmMini &compactWindow() { return *mini_; }
-    TrayIcon &trayIcon() { return *tray_; }
+    // Null until the first window is up (and after a refused start).
+    TrayIcon *trayIcon() { return tray_.get(); }
     Completion &completion() { return *completion_; }
 
 private:
     void buildWindows();
+    void addTrayIcon();
     void applyBackgrounds();
     void setPresetTips();
     void toggleMainWindow();

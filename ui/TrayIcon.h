@@ -14,6 +14,7 @@ public:
     void SetTrayIcon() { icon_.show(); }
     void remove() { icon_.hide(); }
     bool isShown() const { return icon_.isVisible(); }
+    QString toolTip() const { return icon_.toolTip(); }
 
 private:
     QSystemTrayIcon icon_;

@@ -46,6 +46,9 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile)
     EXPECT_FALSE(program->compactWindow().isVisible());
     EXPECT_EQ(program->mainWindow().windowTitle(), u"Norvane - 20140702版"_qs);
     EXPECT_FALSE(ctx.SuppressEvents);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(program->trayIcon());
+    EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版"_qs);
     EXPECT_TRUE(world.files().isEmpty()) << "nothing is written while the program runs";
 
     program->mainWindow().close(); // closing a window is the way out
@@ -111,13 +114,14 @@ TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard)
     world.writeBytes(u"norvane.dat"_qs, "0\t2014/07/02 10:00:00\t3\t\tkept\r\n");
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
+    QCoreApplication::processEvents();
     program->context().TimeTable.clear();
     program->ReportFatalError(u"Main\r\n5:boom"_qs);
     EXPECT_EQ(world.prompts.shown, QStringList{u"Norvane|Main\r\n5:boom"_qs});
     EXPECT_EQ(exitCodes, QList<int>{1});
     EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs});
     EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), QByteArray("0\t2014/07/02 10:00:00\t3\t\tkept\r\n"));
-    EXPECT_FALSE(program->trayIcon().isShown());
+    EXPECT_FALSE(program->trayIcon() && program->trayIcon()->isShown());
     program->mainWindow().close();
     EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs}) << "no shutdown after a fatal error";
 
