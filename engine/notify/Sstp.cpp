@@ -5,14 +5,11 @@
 #include "app/Helpers.h"
 
 #include <QStringList>
-#include <stdexcept>
 
 qint32 SstpPortNumber(const QString &portText) {
-    // Beyond 32 bits is an unexpected error, as every other overflow in the program is.
-    const std::optional<qint32> port = roundToInt32(leadingNumber(portText));
-    if (!port)
-        throw std::overflow_error("overflow in the SSTP port");
-    return *port;
+    // A port text beyond 32 bits must not make every completion fatal: it names no port, and the
+    // send then reports that port 0 cannot be reached.
+    return roundToInt32(leadingNumber(portText)).value_or(0);
 }
 
 QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QString &categoryName,

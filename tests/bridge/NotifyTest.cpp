@@ -187,11 +187,11 @@ TEST(GetField, CutsAtEveryOccurrenceOfTheDelimiter) {
         EXPECT_EQ(GetField(c.text, c.delimiter, c.n), c.field) << c.text.toStdString() << " " << c.n;
 }
 
-TEST(SstpPortNumber, TakesTheRoundedNumberAtTheStartAndRefusesOverflow) {
+TEST(SstpPortNumber, TakesTheRoundedNumberAtTheStartAndNoPortOnOverflow) {
     EXPECT_EQ(SstpPortNumber(QStringLiteral("9821x")), 9821);
     EXPECT_EQ(SstpPortNumber(QStringLiteral("9801.5")), 9802);
     EXPECT_EQ(SstpPortNumber(QStringLiteral("port")), 0);
-    EXPECT_THROW(SstpPortNumber(QStringLiteral("99999999999")), std::overflow_error);
+    EXPECT_EQ(SstpPortNumber(QStringLiteral("99999999999")), 0) << "no port, rather than a fatal error";
 }
 
 } // namespace
