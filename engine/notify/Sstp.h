@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The number at the start of a port text, rounded to a whole number; throws beyond 32 bits.
+// The number at the start of a port text, rounded to a whole number; 0 beyond 32 bits.
 qint32 SstpPortNumber(const QString &portText);
 // Sends one NOTIFY to the host on port; returns the text to show.
 QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QString &categoryName,
