@@ -2,7 +2,7 @@
 // events and the tally counter's note choices.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 void addBuiltInCategories(AppContext &ctx);
 void addBuiltInExpeditions(AppContext &ctx);

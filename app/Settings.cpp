@@ -1,8 +1,8 @@
 #include "Settings.h"
 
-#include "CodePage.h"
-#include "Helpers.h"
-#include "IniDocument.h"
+#include "core/CodePage.h"
+#include "core/Helpers.h"
+#include "core/IniDocument.h"
 
 #include <limits>
 

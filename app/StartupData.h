@@ -1,7 +1,7 @@
 // Loading every table at start-up with its fall-backs, and writing them back at shutdown.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 // Categories, sub-categories, counter notes, server events, time table, counters, log and presets,
 // in that order, each falling back to built-in data or an empty table as the files allow.

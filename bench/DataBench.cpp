@@ -2,7 +2,7 @@
 // are printed beside iconv converting the same file, the yardstick for plain decoding speed.
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 #include "data/Log.h"
 #include "data/TimeTable.h"
 

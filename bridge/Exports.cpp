@@ -4,7 +4,7 @@
 
 #include "Exchange.h"
 #include "Socket.h"
-#include "app/platform/NamedMutex.h"
+#include "core/platform/NamedMutex.h"
 
 #include <cstring>
 #include <string>

@@ -2,7 +2,7 @@
 // category2.dat and subcat2.dat.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 bool AddCat(AppContext &ctx, qint32 code, const QString &name, qint32 position);
 // Asks for a name and appends a user category (codes from 101 up). True when one was added, so

@@ -1,7 +1,7 @@
 // The tally counters and their file nvkazu.dat.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 bool kazuData(AppContext &ctx);
 bool outputKazu(AppContext &ctx);

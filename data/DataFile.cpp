@@ -1,8 +1,8 @@
 #include "DataFile.h"
 
-#include "app/CodePage.h"
-#include "app/Files.h"
-#include "app/Helpers.h"
+#include "core/CodePage.h"
+#include "core/Files.h"
+#include "core/Helpers.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // record a line, columns separated by TAB, lines ended by CR LF.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 #include <QStringView>
 #include <array>

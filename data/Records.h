@@ -1,7 +1,7 @@
 // The record types of every table the program keeps.
 #pragma once
 
-#include "app/LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <QList>
 #include <QString>

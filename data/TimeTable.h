@@ -2,7 +2,7 @@
 // its file norvane.dat.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 // The first second at which an entry is no longer pending.
 LocalDateTime dueMoment(const AppSettings &settings, LocalDateTime dueAt, qint32 category);

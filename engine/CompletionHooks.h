@@ -2,7 +2,7 @@
 // window to flash. The notifications default to the real ones; tests put recorders in their place.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 #include "engine/SoundPlayer.h"
 #include "engine/notify/Sstp.h"
 #include "engine/notify/ZMemo.h"

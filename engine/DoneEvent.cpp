@@ -1,6 +1,6 @@
 #include "engine/DoneEvent.h"
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "data/Categories.h"
 
 void Done_Event(AppContext &ctx, const CompletionHooks &hooks, qint32 category, const QString &,

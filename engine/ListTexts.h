@@ -1,7 +1,7 @@
 // How the windows write an entry's times and their position in the table.
 #pragma once
 
-#include "app/LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <QString>
 

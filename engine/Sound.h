@@ -1,7 +1,7 @@
 // The completion-sound switch behind the "音を鳴らす" boxes of both windows.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 #include "engine/SoundPlayer.h"
 
 // Switching off also silences a completion sound that still plays.

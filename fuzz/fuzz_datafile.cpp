@@ -2,8 +2,8 @@
 // must write and load again to the same table.
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
-#include "app/AppContext.h"
-#include "app/CodePage.h"
+#include "data/AppContext.h"
+#include "core/CodePage.h"
 #include "app/StartupData.h"
 #include "data/Categories.h"
 #include "data/Counters.h"

@@ -1,6 +1,6 @@
 // Arbitrary bytes as a settings file: lookups must not crash, and a key written into any file
 // reads back as written while the rest of the file keeps its lines.
-#include "app/IniDocument.h"
+#include "core/IniDocument.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgl-dev
     gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     libgtest-dev libgmock-dev libbenchmark-dev

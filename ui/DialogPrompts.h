@@ -1,7 +1,7 @@
 // The real prompts: Qt's message boxes, input dialog and file chooser.
 #pragma once
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 class DialogPrompts final : public Prompts {
 public:

@@ -2,7 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/StartupData.h"
-#include "app/WindowPlacement.h"
+#include "core/WindowPlacement.h"
 #include "ui/WindowFlash.h"
 
 #include <QGuiApplication>

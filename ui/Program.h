@@ -3,9 +3,9 @@
 // a whole program in a temporary folder.
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/InstanceMutex.h"
-#include "app/platform/TerminationSignals.h"
+#include "data/AppContext.h"
+#include "core/InstanceMutex.h"
+#include "core/platform/TerminationSignals.h"
 #include "engine/Completion.h"
 #include "ui/FrmMini.h"
 #include "ui/TrayIcon.h"

@@ -1,6 +1,6 @@
 #include "ui/ProgramMain.h"
 
-#include "app/FatalError.h"
+#include "core/FatalError.h"
 #include "ui/DialogPrompts.h"
 #include "ui/GuardedApplication.h"
 #include "ui/MultimediaSoundPlayer.h"

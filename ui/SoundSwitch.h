@@ -1,7 +1,7 @@
 // The sound box of either window and the text beside it.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 #include "engine/SoundPlayer.h"
 #include "ui/ClickableLabel.h"
 

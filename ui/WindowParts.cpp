@@ -1,6 +1,6 @@
 #include "ui/WindowParts.h"
 
-#include "app/Files.h"
+#include "core/Files.h"
 
 #include <stdexcept>
 

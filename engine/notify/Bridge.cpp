@@ -2,7 +2,7 @@
 // path, so no other file can be slipped in under its name.
 #include "Bridge.h"
 
-#include "app/CodePage.h"
+#include "core/CodePage.h"
 
 #include <QLibrary>
 

@@ -1,7 +1,7 @@
 // The program's side of the bridge library: loading it, and reading what it hands back.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "Sstp.h"
 
 #include "Bridge.h"
-#include "app/CodePage.h"
-#include "app/Helpers.h"
+#include "core/CodePage.h"
+#include "core/Helpers.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // SSTP notification of the desktop-mascot host.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 #include <QString>
 

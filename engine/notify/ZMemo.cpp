@@ -2,7 +2,7 @@
 
 #include "Bridge.h"
 #include "GetField.h"
-#include "app/CodePage.h"
+#include "core/CodePage.h"
 
 #include <QStringList>
 

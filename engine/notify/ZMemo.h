@@ -1,7 +1,7 @@
 // DSCP notification of ZMemo's scripts: the scan for scripts that accept it and the posts.
 #pragma once
 
-#include "app/AppContext.h"
+#include "data/AppContext.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The notifications through the real libmbrlink, loaded from the program folder, against fake
 // ZMemo and mascot hosts on loopback.
 #include "LoadedMbrlink.h"
-#include "app/CodePage.h"
+#include "core/CodePage.h"
 #include "app/Settings.h"
 #include "engine/notify/Bridge.h"
 #include "engine/notify/GetField.h"

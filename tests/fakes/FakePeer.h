@@ -2,7 +2,7 @@
 // program's named mutex, records the exact bytes of every request and answers as told.
 #pragma once
 
-#include "app/platform/NamedMutex.h"
+#include "core/platform/NamedMutex.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // A clock that tests set and advance by hand.
 #pragma once
 
-#include "app/Clock.h"
+#include "core/Clock.h"
 
 class ManualClock final : public Clock {
 public:

@@ -1,7 +1,7 @@
 // Answers every prompt from a script and records what the program said, in order.
 #pragma once
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 #include <QStringList>
 #include <deque>

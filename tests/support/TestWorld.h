@@ -4,8 +4,8 @@
 
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
-#include "app/AppContext.h"
-#include "app/CodePage.h"
+#include "data/AppContext.h"
+#include "core/CodePage.h"
 
 #include <QDir>
 #include <QFile>

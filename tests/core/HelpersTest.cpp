@@ -1,5 +1,5 @@
-#include "app/FatalError.h"
-#include "app/Helpers.h"
+#include "core/FatalError.h"
+#include "core/Helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // receives it, so tests build a fresh world per case.
 #pragma once
 
-#include "app/AppSettings.h"
-#include "app/Clock.h"
-#include "app/Prompts.h"
+#include "core/AppSettings.h"
+#include "core/Clock.h"
+#include "core/Prompts.h"
 #include "data/Records.h"
-#include "engine/notify/NotifyState.h"
+#include "data/NotifyState.h"
 
 #include <QList>
 #include <QSet>

@@ -1,7 +1,7 @@
 // Small routines shared by many parts of the program.
 #pragma once
 
-#include "app/LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/platform/NamedMutex.h"
+#include "core/platform/NamedMutex.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The single-instance guard: the named mutex "norvaneMutex", held from start-up to the end.
 #pragma once
 
-#include "app/platform/NamedMutex.h"
+#include "core/platform/NamedMutex.h"
 
 class InstanceMutex {
 public:

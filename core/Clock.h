@@ -1,7 +1,7 @@
 // The one source of "now" for the whole program, so tests can set and advance time.
 #pragma once
 
-#include "LocalDateTime.h"
+#include "core/LocalDateTime.h"
 
 class Clock {
 public:

@@ -1,7 +1,7 @@
 // The saved window position is kept in twips, the unit of the original program's settings.
 #pragma once
 
-#include "app/AppSettings.h"
+#include "core/AppSettings.h"
 
 #include <QPoint>
 #include <QSize>
