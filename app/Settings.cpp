@@ -12,8 +12,7 @@ const QString Missing = QStringLiteral("ERROR");
 constexpr qsizetype maxValueBytes = 254;
 
 // The profile functions hand back at most 254 bytes of the code page; never half a character.
-QString cutToValueLimit(const QString &value)
-{
+QString cutToValueLimit(const QString &value) {
     const QByteArray bytes = toCodePage(value);
     if (bytes.size() <= maxValueBytes)
         return value;
@@ -28,61 +27,66 @@ QString cutToValueLimit(const QString &value)
     return fromCodePage(QByteArrayView(bytes).first(end));
 }
 
-QString profileString(const IniDocument &doc, const QString &section, const QString &key)
-{
+QString profileString(const IniDocument &doc, const QString &section, const QString &key) {
     const std::optional<QString> value = doc.value(section, key);
     return value ? cutToValueLimit(*value) : Missing;
 }
 
 // The number at the start of the text, rounded; 0 when it does not fit in 16 bits.
-qint16 leadingInt16(const QString &text)
-{
+qint16 leadingInt16(const QString &text) {
     const std::optional<qint32> n = roundToInt32(leadingNumber(text.trimmed()));
     if (!n || *n < std::numeric_limits<qint16>::min() || *n > std::numeric_limits<qint16>::max())
         return 0;
     return qint16(*n);
 }
 
-bool isMissing(const QString &value) { return value == Missing || value.isEmpty(); }
+bool isMissing(const QString &value) {
+    return value == Missing || value.isEmpty();
+}
 
-QString existingFileOr(const QString &value, const QString &fallback)
-{
+QString existingFileOr(const QString &value, const QString &fallback) {
     return isMissing(value) || !FileExists(value) ? fallback : value;
 }
 
-QString valueOr(const QString &value, const QString &fallback) { return isMissing(value) ? fallback : value; }
+QString valueOr(const QString &value, const QString &fallback) {
+    return isMissing(value) ? fallback : value;
+}
 
-bool trueUnlessFalse(const QString &value) { return value.toLower() != u"false"; }
-bool falseUnlessTrue(const QString &value) { return value.toLower() == u"true"; }
-QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+bool trueUnlessFalse(const QString &value) {
+    return value.toLower() != u"false";
+}
+bool falseUnlessTrue(const QString &value) {
+    return value.toLower() == u"true";
+}
+QString boolText(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 } // namespace
 
 const QString DefaultSstpMsg = QStringLiteral("\\0\\s0「[NORVANEMSG]」が完了しました。\\u(・∀・)イイ！\\e");
 
-QString ReadIni(const QString &key, const QString &section, const QString &path)
-{
+QString ReadIni(const QString &key, const QString &section, const QString &path) {
     return profileString(IniDocument::load(path), section, key);
 }
 
-bool WriteIni(const QString &value, const QString &key, const QString &section, const QString &path)
-{
+bool WriteIni(const QString &value, const QString &key, const QString &section, const QString &path) {
     IniDocument doc = IniDocument::load(path);
     doc.setValue(section, key, value);
     return doc.save(path);
 }
 
-QString settingsPath(const AppContext &ctx) { return ctx.filePath(QStringLiteral("norvane.ini")); }
+QString settingsPath(const AppContext &ctx) {
+    return ctx.filePath(QStringLiteral("norvane.ini"));
+}
 
-WindowPosition readWindowPosition(const AppContext &ctx)
-{
+WindowPosition readWindowPosition(const AppContext &ctx) {
     const IniDocument doc = IniDocument::load(settingsPath(ctx));
     return {leadingInt16(profileString(doc, u"LOCATION"_qs, u"LEFT"_qs)),
             leadingInt16(profileString(doc, u"LOCATION"_qs, u"TOP"_qs))};
 }
 
-void readSettings(AppContext &ctx)
-{
+void readSettings(AppContext &ctx) {
     const IniDocument doc = IniDocument::load(settingsPath(ctx));
     const auto read = [&](const char16_t *section, const char16_t *key) {
         return profileString(doc, QString::fromUtf16(section), QString::fromUtf16(key));
@@ -107,8 +111,7 @@ void readSettings(AppContext &ctx)
     s.OneMinuteEarly = falseUnlessTrue(read(u"NOTIFY", u"ONEMIN"));
 }
 
-bool writeSettings(const AppContext &ctx, WindowPosition position)
-{
+bool writeSettings(const AppContext &ctx, WindowPosition position) {
     const QString path = settingsPath(ctx);
     IniDocument doc = IniDocument::load(path);
     const auto write = [&](const char16_t *section, const char16_t *key, const QString &value) {

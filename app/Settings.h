@@ -1,8 +1,8 @@
 // The settings file norvane.ini: the profile routines and the reading and writing of AppSettings.
 #pragma once
 
-#include "data/AppContext.h"
 #include "core/Files.h"
+#include "data/AppContext.h"
 
 // The value of KEY in SECTION, at most 254 bytes of the code page; "ERROR" when missing.
 QString ReadIni(const QString &key, const QString &section, const QString &path);

@@ -14,8 +14,7 @@ constexpr qsizetype counterRows = 6;
 // Legacy rows 0 to 4 belong to the five preset buttons; row 5 never had a button.
 constexpr std::size_t convertedLegacyRows = 5;
 
-void loadCounters(AppContext &ctx)
-{
+void loadCounters(AppContext &ctx) {
     ctx.Counters.clear();
     const bool loaded = kazuData(ctx);
     if (!loaded)
@@ -25,8 +24,7 @@ void loadCounters(AppContext &ctx)
         ctx.Counters.resize(counterRows);
 }
 
-void loadPresets(AppContext &ctx)
-{
+void loadPresets(AppContext &ctx) {
     ctx.Presets.clear();
     if (newPrisetData(ctx))
         return;
@@ -42,8 +40,7 @@ void loadPresets(AppContext &ctx)
 
 } // namespace
 
-void loadDataFiles(AppContext &ctx)
-{
+void loadDataFiles(AppContext &ctx) {
     ctx.Categories.clear();
     if (!inputCat(ctx))
         addBuiltInCategories(ctx);
@@ -66,8 +63,7 @@ void loadDataFiles(AppContext &ctx)
     loadPresets(ctx);
 }
 
-bool saveDataFiles(AppContext &ctx)
-{
+bool saveDataFiles(AppContext &ctx) {
     struct Writer {
         bool (*write)(AppContext &);
         const char16_t *failure;

@@ -24,22 +24,19 @@ struct World {
 };
 
 // Entries one minute apart, the first half already due at the clock's time.
-void fillTable(AppContext &ctx)
-{
+void fillTable(AppContext &ctx) {
     ctx.TimeTable.reserve(records);
     for (int i = 0; i < records; ++i)
         addTimeTable(ctx, base.addWallSeconds(60LL * (i - records / 2)), 2, QStringLiteral("exp005"),
                      QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
 }
 
-void fillLog(AppContext &ctx)
-{
+void fillLog(AppContext &ctx) {
     for (int i = 0; i < records; ++i)
         AddLog(ctx, base, 1, QStringLiteral("入渠 記録"), {}, {}, {}, 0);
 }
 
-void BM_LoadTimeTable(benchmark::State &state)
-{
+void BM_LoadTimeTable(benchmark::State &state) {
     World w;
     fillTable(w.ctx);
     outputData(w.ctx);
@@ -51,8 +48,7 @@ void BM_LoadTimeTable(benchmark::State &state)
 }
 BENCHMARK(BM_LoadTimeTable)->Unit(benchmark::kMillisecond);
 
-void BM_SaveTimeTable(benchmark::State &state)
-{
+void BM_SaveTimeTable(benchmark::State &state) {
     World w;
     fillTable(w.ctx);
     for (auto _ : state)
@@ -61,21 +57,19 @@ void BM_SaveTimeTable(benchmark::State &state)
 }
 BENCHMARK(BM_SaveTimeTable)->Unit(benchmark::kMillisecond);
 
-void BM_IconvSameFile(benchmark::State &state)
-{
+void BM_IconvSameFile(benchmark::State &state) {
     World w;
     fillTable(w.ctx);
     outputData(w.ctx);
-    const std::string command = "iconv -f CP932 -t UTF-8 '" + w.ctx.filePath(QStringLiteral("norvane.dat")).toStdString() +
-                                "' > /dev/null";
+    const std::string command = "iconv -f CP932 -t UTF-8 '" +
+                                w.ctx.filePath(QStringLiteral("norvane.dat")).toStdString() + "' > /dev/null";
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("iconv failed");
 }
 BENCHMARK(BM_IconvSameFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DelFinishedHalfDone(benchmark::State &state)
-{
+void BM_DelFinishedHalfDone(benchmark::State &state) {
     World w;
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,8 +83,7 @@ void BM_DelFinishedHalfDone(benchmark::State &state)
 }
 BENCHMARK(BM_DelFinishedHalfDone)->Unit(benchmark::kMillisecond);
 
-void BM_SortAfterOneAppend(benchmark::State &state)
-{
+void BM_SortAfterOneAppend(benchmark::State &state) {
     World w;
     fillTable(w.ctx);
     for (auto _ : state) {
@@ -105,8 +98,7 @@ void BM_SortAfterOneAppend(benchmark::State &state)
 }
 BENCHMARK(BM_SortAfterOneAppend)->Unit(benchmark::kMicrosecond);
 
-void BM_AddLogToLargeLog(benchmark::State &state)
-{
+void BM_AddLogToLargeLog(benchmark::State &state) {
     World w;
     fillLog(w.ctx);
     for (auto _ : state)

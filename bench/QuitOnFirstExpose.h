@@ -7,12 +7,11 @@
 #include <QTimer>
 
 class QuitOnFirstExpose : public QObject {
-public:
+  public:
     QuitOnFirstExpose() { QCoreApplication::instance()->installEventFilter(this); }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Expose && !quitting_) {
             quitting_ = true;
             // After the expose has been handled, so its painting is part of the measure.
@@ -21,6 +20,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     bool quitting_ = false;
 };

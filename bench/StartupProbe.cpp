@@ -5,8 +5,7 @@
 
 #include <memory>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     std::unique_ptr<QuitOnFirstExpose> quitter;
     return runNorvane(argc, argv, [&] { quitter = std::make_unique<QuitOnFirstExpose>(); });
 }

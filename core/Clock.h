@@ -4,17 +4,16 @@
 #include "core/LocalDateTime.h"
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LocalDateTime now() const = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     // Twenty ticks a second ask for the time: the offset from UTC is looked up once a minute, the
     // granularity of every daylight-saving change, instead of at every call.
-    LocalDateTime now() const override
-    {
+    LocalDateTime now() const override {
         const qint64 utc = QDateTime::currentSecsSinceEpoch();
         if (utc / 60 != offsetMinute_) {
             offsetMinute_ = utc / 60;
@@ -23,7 +22,7 @@ public:
         return LocalDateTime::fromWallSecondsSinceEpoch(utc + offset_);
     }
 
-private:
+  private:
     mutable qint64 offsetMinute_ = -1;
     mutable int offset_ = 0;
 };

@@ -8,8 +8,7 @@ constexpr const char *codePageName = "windows-31j";
 
 // The codec substitutes its own two-byte mark for unmappable characters; redo such a text one
 // character at a time so each of them becomes a single "?".
-QByteArray encodeWithQuestionMarks(QStringView text)
-{
+QByteArray encodeWithQuestionMarks(QStringView text) {
     QByteArray out;
     out.reserve(text.size() * 2);
     qsizetype i = 0;
@@ -25,13 +24,14 @@ QByteArray encodeWithQuestionMarks(QStringView text)
 
 } // namespace
 
-QByteArray toCodePage(QStringView text)
-{
+QByteArray toCodePage(QStringView text) {
     QStringEncoder encoder(codePageName);
     QByteArray bytes = encoder.encode(text);
     return encoder.hasError() ? encodeWithQuestionMarks(text) : bytes;
 }
 
-QString fromCodePage(QByteArrayView bytes) { return CodePageDecoder().decode(bytes); }
+QString fromCodePage(QByteArrayView bytes) {
+    return CodePageDecoder().decode(bytes);
+}
 
 CodePageDecoder::CodePageDecoder() : decoder_(codePageName) {}

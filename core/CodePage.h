@@ -13,10 +13,10 @@ QString fromCodePage(QByteArrayView bytes);
 
 // Decodes a file piece by piece; a double-byte character split between two pieces comes out whole.
 class CodePageDecoder {
-public:
+  public:
     CodePageDecoder();
     QString decode(QByteArrayView piece) { return decoder_.decode(piece); }
 
-private:
+  private:
     QStringDecoder decoder_;
 };

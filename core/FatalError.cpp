@@ -3,8 +3,7 @@
 #include <new>
 #include <stdexcept>
 
-QString fatalErrorText(const QString &procName, std::exception_ptr error)
-{
+QString fatalErrorText(const QString &procName, std::exception_ptr error) {
     // The numbers are the classic run-time error numbers the message has always carried.
     int number = 51;
     QString description = QStringLiteral("Internal error");

@@ -3,8 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-bool FileExists(const QString &path)
-{
+bool FileExists(const QString &path) {
     QString p = path;
     if (p.endsWith(u'\\') || p.endsWith(u'/'))
         p.chop(1);
@@ -14,8 +13,7 @@ bool FileExists(const QString &path)
     return info.isFile() && !info.isHidden();
 }
 
-bool saveFileAtomically(const QString &path, const QByteArray &bytes)
-{
+bool saveFileAtomically(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -7,11 +7,12 @@
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of "[sign] digits [. digits]" at the start of text, 0 when it holds no digit.
-qsizetype numberPrefixLength(QStringView text)
-{
+qsizetype numberPrefixLength(QStringView text) {
     qsizetype i = 0;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         ++i;
@@ -30,21 +31,23 @@ qsizetype numberPrefixLength(QStringView text)
     return digits ? i : 0;
 }
 
-double toDouble(QStringView number) { return number.toString().toDouble(); }
+double toDouble(QStringView number) {
+    return number.toString().toDouble();
+}
 
 // A box's text as a whole number the way every time routine reads it: trimmed, empty is 0.
-std::optional<qint32> wholeInt(const QString &text)
-{
+std::optional<qint32> wholeInt(const QString &text) {
     const std::optional<double> value = wholeNumber(text);
     return value ? roundToInt32(*value) : std::nullopt;
 }
 
-QString twoDigits(qint64 n) { return QString::number(n).rightJustified(2, u'0'); }
+QString twoDigits(qint64 n) {
+    return QString::number(n).rightJustified(2, u'0');
+}
 
 } // namespace
 
-std::optional<qint64> plainInteger(QStringView text)
-{
+std::optional<qint64> plainInteger(QStringView text) {
     const bool negative = !text.isEmpty() && text.front() == u'-';
     const QStringView digits = text.sliced(negative || (!text.isEmpty() && text.front() == u'+') ? 1 : 0);
     if (digits.isEmpty() || digits.size() > 15 || !std::all_of(digits.begin(), digits.end(), isDigit))
@@ -55,8 +58,7 @@ std::optional<qint64> plainInteger(QStringView text)
     return negative ? -value : value;
 }
 
-double leadingNumber(QStringView text)
-{
+double leadingNumber(QStringView text) {
     const qsizetype len = numberPrefixLength(text);
     if (len == 0)
         return 0.0;
@@ -67,8 +69,7 @@ double leadingNumber(QStringView text)
     return toDouble(number);
 }
 
-std::optional<double> wholeNumber(QStringView text)
-{
+std::optional<double> wholeNumber(QStringView text) {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0.0;
@@ -77,16 +78,14 @@ std::optional<double> wholeNumber(QStringView text)
     return toDouble(trimmed);
 }
 
-std::optional<qint32> roundToInt32(double value)
-{
+std::optional<qint32> roundToInt32(double value) {
     const double rounded = std::nearbyint(value); // the default rounding mode sends halves to even
     if (!(rounded >= std::numeric_limits<qint32>::min() && rounded <= std::numeric_limits<qint32>::max()))
         return std::nullopt;
     return qint32(rounded);
 }
 
-qsizetype splitFields(QStringView text, QChar delimiter, QStringView *out, qsizetype capacity, bool &fits)
-{
+qsizetype splitFields(QStringView text, QChar delimiter, QStringView *out, qsizetype capacity, bool &fits) {
     fits = true;
     qsizetype count = 0;
     qsizetype start = 0;
@@ -106,8 +105,7 @@ qsizetype splitFields(QStringView text, QChar delimiter, QStringView *out, qsize
     return count;
 }
 
-bool SplitText(const QString &text, QStringList &fields, qint32 &count, QChar delimiter)
-{
+bool SplitText(const QString &text, QStringList &fields, qint32 &count, QChar delimiter) {
     count = 0;
     if (text.isEmpty())
         return false;
@@ -119,8 +117,7 @@ bool SplitText(const QString &text, QStringList &fields, qint32 &count, QChar de
     return fits;
 }
 
-QString ReplaceText(const QString &templ, const QString &placeholder, const QString &replacement)
-{
+QString ReplaceText(const QString &templ, const QString &placeholder, const QString &replacement) {
     const QString text = templ.trimmed();
     QString result;
     qsizetype pos = 0;
@@ -137,8 +134,7 @@ QString ReplaceText(const QString &templ, const QString &placeholder, const QStr
     return result;
 }
 
-qint32 getSec(const QString &hours, const QString &minutes, const QString &seconds)
-{
+qint32 getSec(const QString &hours, const QString &minutes, const QString &seconds) {
     const std::optional<qint32> h = wholeInt(hours), m = wholeInt(minutes), s = wholeInt(seconds);
     if (!h || !m || !s)
         return 0;
@@ -148,8 +144,7 @@ qint32 getSec(const QString &hours, const QString &minutes, const QString &secon
     return qint32(total);
 }
 
-bool getTimeFromSec(qint32 total, qint32 &hours, qint32 &minutes, qint32 &seconds)
-{
+bool getTimeFromSec(qint32 total, qint32 &hours, qint32 &minutes, qint32 &seconds) {
     hours = total / 3600;
     minutes = (total / 60) % 60;
     seconds = total % 60;
@@ -157,8 +152,7 @@ bool getTimeFromSec(qint32 total, qint32 &hours, qint32 &minutes, qint32 &second
 }
 
 bool getDate(LocalDateTime now, const QString &hours, const QString &minutes, const QString &seconds,
-             LocalDateTime &result)
-{
+             LocalDateTime &result) {
     const std::optional<qint32> h = wholeInt(hours), m = wholeInt(minutes), s = wholeInt(seconds);
     if (!h || !m || !s || *h < 0 || *h > 23 || *m < 0 || *m > 59 || *s < 0 || *s > 59)
         return false;
@@ -169,8 +163,7 @@ bool getDate(LocalDateTime now, const QString &hours, const QString &minutes, co
 }
 
 bool getDate2(const QString &year, const QString &month, const QString &day, const QString &hours,
-              const QString &minutes, const QString &seconds, LocalDateTime &result)
-{
+              const QString &minutes, const QString &seconds, LocalDateTime &result) {
     const std::optional<qint32> y = wholeInt(year), mo = wholeInt(month), d = wholeInt(day);
     const std::optional<qint32> h = wholeInt(hours), mi = wholeInt(minutes), s = wholeInt(seconds);
     if (!y || !mo || !d || !h || !mi || !s)
@@ -182,8 +175,7 @@ bool getDate2(const QString &year, const QString &month, const QString &day, con
     return true;
 }
 
-void TextBoxPlusMinus2(QString &hours, QString &minutes, QString &seconds, const QString &unit, qint32 step)
-{
+void TextBoxPlusMinus2(QString &hours, QString &minutes, QString &seconds, const QString &unit, qint32 step) {
     const qint32 total = getSec(hours, minutes, seconds);
     if (total < 1) {
         QString *box = unit == u"H" ? &hours : unit == u"M" ? &minutes : unit == u"S" ? &seconds : nullptr;
@@ -202,16 +194,14 @@ void TextBoxPlusMinus2(QString &hours, QString &minutes, QString &seconds, const
     seconds = QString::number(s);
 }
 
-QString CutDecimal(const QString &text)
-{
+QString CutDecimal(const QString &text) {
     const qsizetype point = text.indexOf(u'.');
     if (point >= 0 && text.size() - point - 1 >= 2)
         return text.mid(point + 1);
     return text;
 }
 
-QString formatDuration(qint64 seconds)
-{
+QString formatDuration(qint64 seconds) {
     return twoDigits(seconds / 3600) + QStringLiteral("時間 ") + twoDigits(seconds / 60 % 60) +
            QStringLiteral("分 ") + twoDigits(seconds % 60) + QStringLiteral("秒");
 }

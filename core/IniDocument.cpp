@@ -7,8 +7,7 @@
 
 namespace {
 
-QString trimBlanks(const QString &s)
-{
+QString trimBlanks(const QString &s) {
     qsizetype b = 0, e = s.size();
     while (b < e && (s[b] == u' ' || s[b] == u'\t'))
         ++b;
@@ -18,18 +17,18 @@ QString trimBlanks(const QString &s)
 }
 
 // The profile functions drop one pair of matching quotes around a value.
-QString unquote(const QString &v)
-{
+QString unquote(const QString &v) {
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         return v.mid(1, v.size() - 2);
     return v;
 }
 
-bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString &a, const QString &b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // A value must stay on its line.
-QString oneLine(QString v)
-{
+QString oneLine(QString v) {
     v.replace(u'\r', u' ');
     v.replace(u'\n', u' ');
     return v;
@@ -37,8 +36,7 @@ QString oneLine(QString v)
 
 } // namespace
 
-IniDocument::Line IniDocument::parse(const QByteArray &raw)
-{
+IniDocument::Line IniDocument::parse(const QByteArray &raw) {
     Line line{raw, {}, {}, {}};
     const QString text = trimBlanks(fromCodePage(raw));
     if (text.startsWith(u'[')) {
@@ -56,8 +54,7 @@ IniDocument::Line IniDocument::parse(const QByteArray &raw)
     return line;
 }
 
-IniDocument IniDocument::fromBytes(const QByteArray &bytes)
-{
+IniDocument IniDocument::fromBytes(const QByteArray &bytes) {
     IniDocument doc;
     QList<QByteArray> raws = bytes.split('\n');
     if (!raws.isEmpty() && raws.last().isEmpty())
@@ -70,32 +67,28 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
     return doc;
 }
 
-IniDocument IniDocument::load(const QString &path)
-{
+IniDocument IniDocument::load(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return fromBytes(file.readAll());
 }
 
-qsizetype IniDocument::findSection(const QString &section) const
-{
+qsizetype IniDocument::findSection(const QString &section) const {
     for (qsizetype i = 0; i < lines_.size(); ++i)
         if (!lines_[i].section.isEmpty() && sameName(lines_[i].section, section))
             return i;
     return -1;
 }
 
-qsizetype IniDocument::sectionEnd(qsizetype sectionLine) const
-{
+qsizetype IniDocument::sectionEnd(qsizetype sectionLine) const {
     qsizetype i = sectionLine + 1;
     while (i < lines_.size() && lines_[i].section.isEmpty())
         ++i;
     return i;
 }
 
-std::optional<QString> IniDocument::value(const QString &section, const QString &key) const
-{
+std::optional<QString> IniDocument::value(const QString &section, const QString &key) const {
     const qsizetype s = findSection(section);
     if (s < 0)
         return std::nullopt;
@@ -105,8 +98,7 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     return std::nullopt;
 }
 
-void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
-{
+void IniDocument::setValue(const QString &section, const QString &key, const QString &value) {
     const Line keyLine = parse(toCodePage(QString(key + u'=' + oneLine(value))));
     qsizetype s = findSection(section);
     if (s < 0) {
@@ -127,12 +119,13 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     lines_.insert(insertAt, keyLine);
 }
 
-QByteArray IniDocument::toBytes() const
-{
+QByteArray IniDocument::toBytes() const {
     QByteArray out;
     for (const Line &line : lines_)
         out += line.raw + "\r\n";
     return out;
 }
 
-bool IniDocument::save(const QString &path) const { return saveFileAtomically(path, toBytes()); }
+bool IniDocument::save(const QString &path) const {
+    return saveFileAtomically(path, toBytes());
+}

@@ -9,7 +9,7 @@
 #include <optional>
 
 class IniDocument {
-public:
+  public:
     // A missing or unreadable file gives an empty document.
     static IniDocument load(const QString &path);
     static IniDocument fromBytes(const QByteArray &bytes);
@@ -21,7 +21,7 @@ public:
     // Replaces the file atomically; false when it cannot be written.
     bool save(const QString &path) const;
 
-private:
+  private:
     struct Line {
         QByteArray raw;
         QString section; // set on "[section]" lines

@@ -4,12 +4,12 @@
 #include "core/platform/NamedMutex.h"
 
 class InstanceMutex {
-public:
+  public:
     // True when no other instance runs; this process then holds the mutex.
     bool TakeInstanceMutex() { return mutex_.create("norvaneMutex"); }
     // Safe to call when nothing is held.
     void FreeInstanceMutex() { mutex_.release(); }
 
-private:
+  private:
     platform::NamedMutex mutex_;
 };

@@ -4,11 +4,12 @@ namespace {
 
 constexpr qint64 secsPerDay = 86400;
 
-qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 floorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days since 1970-01-01 of a proleptic Gregorian date (months outside 1..12 are normalised).
-qint64 daysFromCivil(qint64 y, qint64 m, qint64 d)
-{
+qint64 daysFromCivil(qint64 y, qint64 m, qint64 d) {
     y += floorDiv(m - 1, 12);
     m = m - 12 * floorDiv(m - 1, 12);
     y -= m <= 2;
@@ -23,8 +24,7 @@ struct Civil {
     int year, month, day;
 };
 
-Civil civilFromDays(qint64 z)
-{
+Civil civilFromDays(qint64 z) {
     z += 719468;
     const qint64 era = floorDiv(z, 146097);
     const qint64 doe = z - era * 146097;
@@ -36,17 +36,17 @@ Civil civilFromDays(qint64 z)
     return {int(yoe + era * 400 + (m <= 2)), m, d};
 }
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
-int daysInMonth(int y, int m)
-{
+int daysInMonth(int y, int m) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && isLeap(y) ? 29 : days[m - 1];
 }
 
 // Reads 1..maxDigits ASCII digits at pos; -1 when there is none.
-int readNumber(QStringView text, qsizetype &pos, int maxDigits)
-{
+int readNumber(QStringView text, qsizetype &pos, int maxDigits) {
     int value = 0;
     int digits = 0;
     while (pos < text.size() && digits < maxDigits && text[pos] >= u'0' && text[pos] <= u'9') {
@@ -57,8 +57,7 @@ int readNumber(QStringView text, qsizetype &pos, int maxDigits)
     return digits ? value : -1;
 }
 
-bool expect(QStringView text, qsizetype &pos, char16_t c)
-{
+bool expect(QStringView text, qsizetype &pos, char16_t c) {
     if (pos < text.size() && text[pos] == c) {
         ++pos;
         return true;
@@ -66,8 +65,7 @@ bool expect(QStringView text, qsizetype &pos, char16_t c)
     return false;
 }
 
-void putDigits(char16_t *&out, int value, int width)
-{
+void putDigits(char16_t *&out, int value, int width) {
     for (int i = width - 1; i >= 0; --i) {
         out[i] = char16_t(u'0' + value % 10);
         value /= 10;
@@ -77,22 +75,19 @@ void putDigits(char16_t *&out, int value, int width)
 
 } // namespace
 
-LocalDateTime LocalDateTime::fromParts(int year, int month, int day, int hour, int minute, int second)
-{
+LocalDateTime LocalDateTime::fromParts(int year, int month, int day, int hour, int minute, int second) {
     return LocalDateTime(daysFromCivil(year, month, day) * secsPerDay + qint64(hour) * 3600 +
                          qint64(minute) * 60 + second);
 }
 
-LocalDateTime LocalDateTime::fromQDateTime(const QDateTime &local)
-{
+LocalDateTime LocalDateTime::fromQDateTime(const QDateTime &local) {
     const QDateTime wall = local.toLocalTime();
     const QDate d = wall.date();
     const QTime t = wall.time();
     return fromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-std::optional<LocalDateTime> LocalDateTime::parse(QStringView text)
-{
+std::optional<LocalDateTime> LocalDateTime::parse(QStringView text) {
     qsizetype pos = 0;
     const int year = readNumber(text, pos, 4);
     if (year < 100 || !expect(text, pos, u'/'))
@@ -124,8 +119,7 @@ std::optional<LocalDateTime> LocalDateTime::parse(QStringView text)
     return fromParts(year, month, day, hour, minute, second);
 }
 
-QString LocalDateTime::toString() const
-{
+QString LocalDateTime::toString() const {
     const Civil c = civilFromDays(floorDiv(secs_, secsPerDay));
     QString out(19, Qt::Uninitialized);
     char16_t *p = reinterpret_cast<char16_t *>(out.data());
@@ -143,17 +137,23 @@ QString LocalDateTime::toString() const
     return out;
 }
 
-QDateTime LocalDateTime::toQDateTime() const
-{
+QDateTime LocalDateTime::toQDateTime() const {
     return QDateTime(QDate(year(), month(), day()), QTime(hour(), minute(), second()));
 }
 
-LocalDateTime LocalDateTime::addElapsedSeconds(qint64 seconds) const
-{
+LocalDateTime LocalDateTime::addElapsedSeconds(qint64 seconds) const {
     return fromQDateTime(toQDateTime().addSecs(seconds));
 }
 
-int LocalDateTime::year() const { return civilFromDays(floorDiv(secs_, secsPerDay)).year; }
-int LocalDateTime::month() const { return civilFromDays(floorDiv(secs_, secsPerDay)).month; }
-int LocalDateTime::day() const { return civilFromDays(floorDiv(secs_, secsPerDay)).day; }
-qint64 LocalDateTime::secondOfDay() const { return secs_ - floorDiv(secs_, secsPerDay) * secsPerDay; }
+int LocalDateTime::year() const {
+    return civilFromDays(floorDiv(secs_, secsPerDay)).year;
+}
+int LocalDateTime::month() const {
+    return civilFromDays(floorDiv(secs_, secsPerDay)).month;
+}
+int LocalDateTime::day() const {
+    return civilFromDays(floorDiv(secs_, secsPerDay)).day;
+}
+qint64 LocalDateTime::secondOfDay() const {
+    return secs_ - floorDiv(secs_, secsPerDay) * secsPerDay;
+}

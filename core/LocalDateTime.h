@@ -11,7 +11,7 @@
 #include <optional>
 
 class LocalDateTime {
-public:
+  public:
     LocalDateTime() = default;
 
     // Calendar arithmetic: a day past the end of the month runs on into the next one.
@@ -44,7 +44,7 @@ public:
 
     auto operator<=>(const LocalDateTime &) const = default;
 
-private:
+  private:
     explicit LocalDateTime(qint64 secs) : secs_(secs) {}
     qint64 secondOfDay() const;
 

@@ -7,7 +7,7 @@
 inline const QString DefaultTitle = QStringLiteral("Norvane");
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
 
     // A message box with an OK button.

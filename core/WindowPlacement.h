@@ -11,18 +11,18 @@
 constexpr int TwipsPerPixel = 15; // at 96 dots per inch
 
 // A position that is negative or not left of (above) the screen's far edge starts at 0.
-inline WindowPosition clampToScreen(WindowPosition pos, QSize screenPixels)
-{
+inline WindowPosition clampToScreen(WindowPosition pos, QSize screenPixels) {
     const auto inside = [](qint16 twips, int pixels) {
         return twips >= 0 && twips < pixels * TwipsPerPixel ? twips : qint16(0);
     };
     return {inside(pos.left, screenPixels.width()), inside(pos.top, screenPixels.height())};
 }
 
-inline QPoint toPixels(WindowPosition pos) { return {pos.left / TwipsPerPixel, pos.top / TwipsPerPixel}; }
+inline QPoint toPixels(WindowPosition pos) {
+    return {pos.left / TwipsPerPixel, pos.top / TwipsPerPixel};
+}
 
-inline WindowPosition toTwips(QPoint pixels)
-{
+inline WindowPosition toTwips(QPoint pixels) {
     const auto twips = [](int px) {
         return qint16(std::clamp(px * TwipsPerPixel, 0, int(std::numeric_limits<qint16>::max())));
     };

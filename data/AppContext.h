@@ -5,8 +5,8 @@
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/Prompts.h"
-#include "data/Records.h"
 #include "data/NotifyState.h"
+#include "data/Records.h"
 
 #include <QList>
 #include <QSet>
@@ -16,9 +16,7 @@
 
 struct AppContext {
     AppContext(QString folder, Clock &clockSource, Prompts &promptSource)
-        : programFolder(std::move(folder)), clock(clockSource), prompts(promptSource)
-    {
-    }
+        : programFolder(std::move(folder)), clock(clockSource), prompts(promptSource) {}
 
     // Every file of the program lies in this folder (the executable's, or a test's temporary one).
     QString filePath(const QString &fileName) const { return programFolder + u'/' + fileName; }

@@ -12,15 +12,13 @@ constexpr qint32 lastBuiltInCodeRange = 100;
 
 } // namespace
 
-bool AddCat(AppContext &ctx, qint32 code, const QString &name, qint32 position)
-{
+bool AddCat(AppContext &ctx, qint32 code, const QString &name, qint32 position) {
     ctx.CurrentProcName = QStringLiteral("AddCat");
     ctx.Categories.append({code, name, position});
     return true;
 }
 
-bool AddNewCat(AppContext &ctx)
-{
+bool AddNewCat(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("AddNewCat");
     const QString name = ctx.prompts.inputBox(QStringLiteral("新規登録するカテゴリ名を入力してください。"),
                                               QStringLiteral("カテゴリの追加"), QString());
@@ -32,22 +30,19 @@ bool AddNewCat(AppContext &ctx)
     return true;
 }
 
-qint32 GetLastNumCat(const AppContext &ctx)
-{
+qint32 GetLastNumCat(const AppContext &ctx) {
     qint32 last = 0;
     for (const CategoryRecord &c : ctx.Categories)
         last = std::max(last, c.code);
     return last;
 }
 
-void ReNumberCat(AppContext &ctx)
-{
+void ReNumberCat(AppContext &ctx) {
     for (qsizetype i = 0; i < ctx.Categories.size(); ++i)
         ctx.Categories[i].position = qint32(i);
 }
 
-qint32 GetCategoryCDbyPos(const AppContext &ctx, qint32 pos, bool oneBased)
-{
+qint32 GetCategoryCDbyPos(const AppContext &ctx, qint32 pos, bool oneBased) {
     const qint32 wanted = oneBased ? pos - 1 : pos;
     for (const CategoryRecord &c : ctx.Categories)
         if (c.position == wanted)
@@ -55,16 +50,14 @@ qint32 GetCategoryCDbyPos(const AppContext &ctx, qint32 pos, bool oneBased)
     return -1;
 }
 
-qint32 GetPosbyCategoryCD(const AppContext &ctx, qint32 code, bool oneBased)
-{
+qint32 GetPosbyCategoryCD(const AppContext &ctx, qint32 code, bool oneBased) {
     for (const CategoryRecord &c : ctx.Categories)
         if (c.code == code)
             return oneBased ? c.position + 1 : c.position;
     return oneBased ? 0 : -1;
 }
 
-QString GetCategoryName(const AppContext &ctx, qint32 code)
-{
+QString GetCategoryName(const AppContext &ctx, qint32 code) {
     for (const CategoryRecord &c : ctx.Categories)
         if (c.code == code)
             return c.name;
@@ -72,15 +65,13 @@ QString GetCategoryName(const AppContext &ctx, qint32 code)
 }
 
 bool addEvent(AppContext &ctx, qint32 category, const QString &code, const QString &name, qint32 durationSec,
-              qint32 position, const QString &remarks)
-{
+              qint32 position, const QString &remarks) {
     ctx.CurrentProcName = QStringLiteral("addEvent");
     ctx.SubCategories.append({category, code, name, durationSec, position, remarks});
     return true;
 }
 
-qint32 GetEventCDbyPos(const AppContext &ctx, qint32 category, qint32 pos, bool oneBased)
-{
+qint32 GetEventCDbyPos(const AppContext &ctx, qint32 category, qint32 pos, bool oneBased) {
     const qint32 wanted = oneBased ? pos - 1 : pos;
     for (qsizetype i = 0; i < ctx.SubCategories.size(); ++i)
         if (ctx.SubCategories[i].category == category && ctx.SubCategories[i].position == wanted)
@@ -88,20 +79,17 @@ qint32 GetEventCDbyPos(const AppContext &ctx, qint32 category, qint32 pos, bool 
     return -1;
 }
 
-bool addSvrEvent(AppContext &ctx, const QString &timeOfDay, const QString &name)
-{
+bool addSvrEvent(AppContext &ctx, const QString &timeOfDay, const QString &name) {
     ctx.ServerEvents.append({timeOfDay, name});
     return true;
 }
 
-bool addKazNote(AppContext &ctx, const QString &text)
-{
+bool addKazNote(AppContext &ctx, const QString &text) {
     ctx.CounterNotes.append(text);
     return true;
 }
 
-bool inputCat(AppContext &ctx)
-{
+bool inputCat(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("inputCat");
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> code = c.number(1), position = c.number(3);
@@ -113,8 +101,7 @@ bool inputCat(AppContext &ctx)
     return readDataFile(ctx, CategoryFile, DataColumns::narrowLimit, read) == DataFileRead::Complete;
 }
 
-bool outputCat(AppContext &ctx)
-{
+bool outputCat(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("outputCat");
     DataLines lines;
     for (const CategoryRecord &c : ctx.Categories) {
@@ -124,8 +111,7 @@ bool outputCat(AppContext &ctx)
     return writeDataFile(ctx, CategoryFile, lines);
 }
 
-bool inputSubCat(AppContext &ctx)
-{
+bool inputSubCat(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("inputSubCat");
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> category = c.number(1), duration = c.number(4), position = c.number(5);
@@ -138,8 +124,7 @@ bool inputSubCat(AppContext &ctx)
     return readDataFile(ctx, SubCategoryFile, DataColumns::narrowLimit, read) == DataFileRead::Complete;
 }
 
-bool outputSubCat(AppContext &ctx)
-{
+bool outputSubCat(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("outputSubCat");
     DataLines lines;
     for (const SubCategoryRecord &s : ctx.SubCategories) {

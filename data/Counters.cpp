@@ -6,8 +6,7 @@ namespace {
 const QString CounterFile = QStringLiteral("nvkazu.dat");
 }
 
-bool kazuData(AppContext &ctx)
-{
+bool kazuData(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("kazuData");
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> count = c.number(1), spareNum = c.number(2);
@@ -19,8 +18,7 @@ bool kazuData(AppContext &ctx)
     return readDataFile(ctx, CounterFile, DataColumns::narrowLimit, read) != DataFileRead::Failed;
 }
 
-bool outputKazu(AppContext &ctx)
-{
+bool outputKazu(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("outputKazu");
     DataLines lines;
     for (const CounterRecord &c : ctx.Counters) {

@@ -10,8 +10,7 @@
 
 namespace {
 
-QStringView trimBlanks(QStringView s)
-{
+QStringView trimBlanks(QStringView s) {
     while (!s.isEmpty() && s.front() == u' ')
         s = s.sliced(1);
     while (!s.isEmpty() && s.back() == u' ')
@@ -19,8 +18,7 @@ QStringView trimBlanks(QStringView s)
     return s;
 }
 
-QString backupName(const QString &path, LocalDateTime now)
-{
+QString backupName(const QString &path, LocalDateTime now) {
     const QString stamp = now.toString().remove(u'/').remove(u':').replace(u' ', u'-');
     QString name = path + QStringLiteral(".unreadable-") + stamp;
     for (int n = 2; QFile::exists(name); ++n)
@@ -30,17 +28,17 @@ QString backupName(const QString &path, LocalDateTime now)
 
 } // namespace
 
-bool DataColumns::split(QStringView line, qsizetype limit)
-{
+bool DataColumns::split(QStringView line, qsizetype limit) {
     bool fits = false;
     count_ = splitFields(line, u'\t', columns_.data(), limit, fits);
     return fits && count_ > 0;
 }
 
-QStringView DataColumns::text(qsizetype n) const { return n <= count_ ? trimBlanks(columns_[n - 1]) : QStringView(); }
+QStringView DataColumns::text(qsizetype n) const {
+    return n <= count_ ? trimBlanks(columns_[n - 1]) : QStringView();
+}
 
-std::optional<qint32> DataColumns::number(qsizetype n) const
-{
+std::optional<qint32> DataColumns::number(qsizetype n) const {
     // Nearly every number column is a plain integer: read those without going through a double.
     const QStringView t = text(n);
     if (const std::optional<qint64> whole = plainInteger(t)) {
@@ -51,11 +49,12 @@ std::optional<qint32> DataColumns::number(qsizetype n) const
     return roundToInt32(leadingNumber(t));
 }
 
-std::optional<LocalDateTime> DataColumns::dateTime(qsizetype n) const { return LocalDateTime::parse(text(n)); }
+std::optional<LocalDateTime> DataColumns::dateTime(qsizetype n) const {
+    return LocalDateTime::parse(text(n));
+}
 
 DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype columnLimit,
-                          const std::function<bool(const DataColumns &)> &onRecord)
-{
+                          const std::function<bool(const DataColumns &)> &onRecord) {
     const QString path = ctx.filePath(fileName);
     if (!FileExists(path))
         return DataFileRead::Missing;
@@ -94,15 +93,13 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
     return DataFileRead::Complete;
 }
 
-void DataLines::separate()
-{
+void DataLines::separate() {
     if (lineStarted_)
         content_ += u'\t';
     lineStarted_ = true;
 }
 
-DataLines &DataLines::text(QStringView value)
-{
+DataLines &DataLines::text(QStringView value) {
     separate();
     const qsizetype from = content_.size();
     content_ += value;
@@ -112,28 +109,24 @@ DataLines &DataLines::text(QStringView value)
     return *this;
 }
 
-DataLines &DataLines::number(qint32 value)
-{
+DataLines &DataLines::number(qint32 value) {
     separate();
     content_ += QString::number(value);
     return *this;
 }
 
-DataLines &DataLines::dateTime(LocalDateTime value)
-{
+DataLines &DataLines::dateTime(LocalDateTime value) {
     separate();
     content_ += value.toString();
     return *this;
 }
 
-void DataLines::endRecord()
-{
+void DataLines::endRecord() {
     content_ += QStringLiteral("\r\n");
     lineStarted_ = false;
 }
 
-bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &lines)
-{
+bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &lines) {
     const QString path = ctx.filePath(fileName);
     if (ctx.unreadableFiles.contains(fileName) && QFile::exists(path)) {
         if (!QFile::copy(path, backupName(path, ctx.clock.now())))

@@ -11,7 +11,7 @@
 
 // The columns of one line, as views into the decoded file.
 class DataColumns {
-public:
+  public:
     static constexpr qsizetype wideLimit = 21;   // norvane.dat and nvlog.dat
     static constexpr qsizetype narrowLimit = 11; // the other files
 
@@ -24,7 +24,7 @@ public:
     std::optional<qint32> number(qsizetype n) const;
     std::optional<LocalDateTime> dateTime(qsizetype n) const;
 
-private:
+  private:
     std::array<QStringView, wideLimit> columns_{};
     qsizetype count_ = 0;
 };
@@ -38,7 +38,7 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
 
 // Builds the text of a data file, one record at a time.
 class DataLines {
-public:
+  public:
     // TAB, CR and LF would split a line or a column; they are stored as blanks.
     DataLines &text(QStringView value);
     DataLines &number(qint32 value);
@@ -47,7 +47,7 @@ public:
 
     const QString &content() const { return content_; }
 
-private:
+  private:
     void separate();
 
     QString content_;

@@ -8,8 +8,7 @@ namespace {
 
 const QString LogFile = QStringLiteral("nvlog.dat");
 
-void appendLog(LogBook &log, LogRecord record)
-{
+void appendLog(LogBook &log, LogRecord record) {
     log.highestLogNo = std::max(log.highestLogNo, record.logNo);
     log.records.append(std::move(record));
 }
@@ -17,8 +16,7 @@ void appendLog(LogBook &log, LogRecord record)
 } // namespace
 
 bool AddLog(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &memo, const QString &spare1,
-            const QString &spare2, const QString &spare3, qint32 spareNum)
-{
+            const QString &spare2, const QString &spare3, qint32 spareNum) {
     const qint32 highest = getLogNumMax(ctx);
     ctx.CurrentProcName = QStringLiteral("AddLog");
     // A log edited up to the largest number keeps numbering there rather than overflowing.
@@ -27,16 +25,16 @@ bool AddLog(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString
     return true;
 }
 
-qint32 getLogNumMax(AppContext &ctx)
-{
+qint32 getLogNumMax(AppContext &ctx) {
     ensureLogLoaded(ctx);
     return ctx.LogTable.highestLogNo;
 }
 
-void deferLogLoading(AppContext &ctx) { ctx.LogTable = {{}, -1, false}; }
+void deferLogLoading(AppContext &ctx) {
+    ctx.LogTable = {{}, -1, false};
+}
 
-void ensureLogLoaded(AppContext &ctx)
-{
+void ensureLogLoaded(AppContext &ctx) {
     if (ctx.LogTable.loaded)
         return;
     ctx.LogTable.loaded = true;
@@ -44,8 +42,7 @@ void ensureLogLoaded(AppContext &ctx)
         ctx.LogTable = {};
 }
 
-bool inputLog(AppContext &ctx)
-{
+bool inputLog(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("inputLog");
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> logNo = c.number(1), category = c.number(3), spareNum = c.number(8);
@@ -59,8 +56,7 @@ bool inputLog(AppContext &ctx)
     return readDataFile(ctx, LogFile, DataColumns::wideLimit, read) != DataFileRead::Failed;
 }
 
-bool outputLog(AppContext &ctx)
-{
+bool outputLog(AppContext &ctx) {
     ensureLogLoaded(ctx);
     ctx.CurrentProcName = QStringLiteral("outputLog");
     DataLines lines;

@@ -7,8 +7,7 @@ const QString PresetFile = QStringLiteral("newpriset.dat");
 const QString LegacyPresetFile = QStringLiteral("priset.dat");
 } // namespace
 
-bool prisetData(AppContext &ctx)
-{
+bool prisetData(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("prisetData");
     std::size_t row = 0;
     const auto read = [&](const DataColumns &c) {
@@ -21,8 +20,7 @@ bool prisetData(AppContext &ctx)
     return readDataFile(ctx, LegacyPresetFile, DataColumns::narrowLimit, read) != DataFileRead::Failed;
 }
 
-bool newPrisetData(AppContext &ctx)
-{
+bool newPrisetData(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("newPrisetData");
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> slot = c.number(1), duration = c.number(2), category = c.number(3);
@@ -34,8 +32,7 @@ bool newPrisetData(AppContext &ctx)
     return readDataFile(ctx, PresetFile, DataColumns::narrowLimit, read) == DataFileRead::Complete;
 }
 
-bool outputNewPriset(AppContext &ctx)
-{
+bool outputNewPriset(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("outputNewPriset");
     DataLines lines;
     for (const PresetRecord &p : ctx.Presets) {

@@ -9,33 +9,33 @@ namespace {
 
 const QString TimeTableFile = QStringLiteral("norvane.dat");
 
-void logEntry(AppContext &ctx, const TimeTableEntry &e)
-{
+void logEntry(AppContext &ctx, const TimeTableEntry &e) {
     AddLog(ctx, e.dueAt, e.category, e.memo, e.spare1, e.spare2, e.spare3, e.spareNum);
 }
 
-bool dueEarlier(const TimeTableEntry &a, const TimeTableEntry &b) { return a.dueAt < b.dueAt; }
+bool dueEarlier(const TimeTableEntry &a, const TimeTableEntry &b) {
+    return a.dueAt < b.dueAt;
+}
 
 } // namespace
 
-LocalDateTime dueMoment(const AppSettings &settings, LocalDateTime dueAt, qint32 category)
-{
+LocalDateTime dueMoment(const AppSettings &settings, LocalDateTime dueAt, qint32 category) {
     if (settings.OneMinuteEarly && (category == 1 || category == 2))
         return dueAt.addWallSeconds(-60);
     return dueAt;
 }
 
-bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTime dueAt, qint32 category)
-{
+bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTime dueAt, qint32 category) {
     return now < dueMoment(settings, dueAt, category);
 }
 
-void noteTimeTableEdited(AppContext &ctx) { ++ctx.timeTableEdits; }
+void noteTimeTableEdited(AppContext &ctx) {
+    ++ctx.timeTableEdits;
+}
 
 bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
                   const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
-                  qint32 spareNum, qint32 durationSec)
-{
+                  qint32 spareNum, qint32 durationSec) {
     ctx.CurrentProcName = QStringLiteral("addTimeTable");
     noteTimeTableEdited(ctx);
     ctx.TimeTable.append(
@@ -43,8 +43,7 @@ bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const Q
     return true;
 }
 
-void delRec(AppContext &ctx, qsizetype index)
-{
+void delRec(AppContext &ctx, qsizetype index) {
     ctx.CurrentProcName = QStringLiteral("delRec");
     if (index < 0 || index >= ctx.TimeTable.size())
         return;
@@ -53,8 +52,7 @@ void delRec(AppContext &ctx, qsizetype index)
     noteTimeTableEdited(ctx);
 }
 
-void delFinished(AppContext &ctx)
-{
+void delFinished(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("delFinished");
     const LocalDateTime now = ctx.clock.now();
     QList<TimeTableEntry> kept;
@@ -69,8 +67,7 @@ void delFinished(AppContext &ctx)
     noteTimeTableEdited(ctx);
 }
 
-void sortTask(AppContext &ctx)
-{
+void sortTask(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("sortTask");
     // The table is almost always sorted but for a few appended entries: sort only the unsorted
     // tail and merge it in, which is linear then and stable like an insertion sort.
@@ -82,8 +79,7 @@ void sortTask(AppContext &ctx)
     std::inplace_merge(table.begin(), tail, table.end(), dueEarlier);
 }
 
-bool inputData(AppContext &ctx)
-{
+bool inputData(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("inputData");
     const LocalDateTime now = ctx.clock.now();
     const auto read = [&](const DataColumns &c) {
@@ -101,8 +97,7 @@ bool inputData(AppContext &ctx)
     return readDataFile(ctx, TimeTableFile, DataColumns::wideLimit, read) != DataFileRead::Failed;
 }
 
-bool outputData(AppContext &ctx)
-{
+bool outputData(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("outputData");
     DataLines lines;
     for (const TimeTableEntry &e : ctx.TimeTable) {

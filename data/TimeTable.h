@@ -10,8 +10,7 @@ LocalDateTime dueMoment(const AppSettings &settings, LocalDateTime dueAt, qint32
 // The status rule: with OneMinuteEarly on, docking (1) and expedition (2) entries fall due one
 // minute before their time; everything else at its time. Strict: at the due moment it is done.
 bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTime dueAt, qint32 category);
-inline bool IsEntryPending(const AppContext &ctx, LocalDateTime now, LocalDateTime dueAt, qint32 category)
-{
+inline bool IsEntryPending(const AppContext &ctx, LocalDateTime now, LocalDateTime dueAt, qint32 category) {
     return IsEntryPending(ctx.settings, now, dueAt, category);
 }
 

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-
 class EarliestDue {
   public:
     // True only when the remembered moment still holds for this table and it lies after now.

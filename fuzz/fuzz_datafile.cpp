@@ -2,9 +2,9 @@
 // must write and load again to the same table.
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
-#include "data/AppContext.h"
-#include "core/CodePage.h"
 #include "app/StartupData.h"
+#include "core/CodePage.h"
+#include "data/AppContext.h"
 #include "data/Categories.h"
 #include "data/Counters.h"
 #include "data/Log.h"
@@ -16,8 +16,7 @@
 
 namespace {
 
-void writeFile(const QString &path, const uint8_t *data, size_t size)
-{
+void writeFile(const QString &path, const uint8_t *data, size_t size) {
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(reinterpret_cast<const char *>(data), qint64(size));
@@ -25,14 +24,12 @@ void writeFile(const QString &path, const uint8_t *data, size_t size)
 
 // Bytes the code page cannot decode come back as "?" once written: only clean input must survive
 // a write and a read unchanged.
-bool decodesCleanly(const uint8_t *data, size_t size)
-{
+bool decodesCleanly(const uint8_t *data, size_t size) {
     return !fromCodePage(QByteArrayView(data, qsizetype(size))).contains(QChar::ReplacementCharacter);
 }
 
 template <typename Table, typename Reader, typename Writer>
-void roundTrip(AppContext &ctx, bool clean, Table AppContext::*table, Reader read, Writer write)
-{
+void roundTrip(AppContext &ctx, bool clean, Table AppContext::*table, Reader read, Writer write) {
     if (!read(ctx))
         return;
     const Table loaded = ctx.*table;
@@ -43,20 +40,21 @@ void roundTrip(AppContext &ctx, bool clean, Table AppContext::*table, Reader rea
         __builtin_trap();
 }
 
-bool sameLog(const LogBook &a, const LogBook &b) { return a.records == b.records && a.highestLogNo == b.highestLogNo; }
+bool sameLog(const LogBook &a, const LogBook &b) {
+    return a.records == b.records && a.highestLogNo == b.highestLogNo;
+}
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static QTemporaryDir folder;
     if (size == 0)
         return 0;
     ManualClock clock;
     ScriptedPrompts prompts;
     AppContext ctx(folder.path(), clock, prompts);
-    const char *names[] = {"norvane.dat", "category2.dat", "subcat2.dat", "nvkazu.dat",
-                           "newpriset.dat", "priset.dat", "nvlog.dat"};
+    const char *names[] = {"norvane.dat",   "category2.dat", "subcat2.dat", "nvkazu.dat",
+                           "newpriset.dat", "priset.dat",    "nvlog.dat"};
     const int which = data[0] % 7;
     const QString name = QString::fromLatin1(names[which]);
     for (const char *n : names)
@@ -81,11 +79,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         break;
     }
-    case 1: roundTrip(ctx, clean, &AppContext::Categories, inputCat, outputCat); break;
-    case 2: roundTrip(ctx, clean, &AppContext::SubCategories, inputSubCat, outputSubCat); break;
-    case 3: roundTrip(ctx, clean, &AppContext::Counters, kazuData, outputKazu); break;
-    case 4: newPrisetData(ctx); outputNewPriset(ctx); break;
-    case 5: loadDataFiles(ctx); break;
+    case 1:
+        roundTrip(ctx, clean, &AppContext::Categories, inputCat, outputCat);
+        break;
+    case 2:
+        roundTrip(ctx, clean, &AppContext::SubCategories, inputSubCat, outputSubCat);
+        break;
+    case 3:
+        roundTrip(ctx, clean, &AppContext::Counters, kazuData, outputKazu);
+        break;
+    case 4:
+        newPrisetData(ctx);
+        outputNewPriset(ctx);
+        break;
+    case 5:
+        loadDataFiles(ctx);
+        break;
     case 6: {
         if (!inputLog(ctx))
             break;

@@ -4,8 +4,7 @@
 
 #include <QStringList>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     IniDocument doc = IniDocument::fromBytes(bytes);
     for (const char *section : {"LOCATION", "COM", "boot", ""})

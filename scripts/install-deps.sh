@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgl-dev
     gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     fonts-ipafont-gothic
     xvfb xauth time hyperfine imagemagick
 )

@@ -1,7 +1,6 @@
 #include "ui/GuardedApplication.h"
 
-bool GuardedApplication::notify(QObject *receiver, QEvent *event)
-{
+bool GuardedApplication::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 class GuardedApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
 
     // Receives the exception that escaped a handler.

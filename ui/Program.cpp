@@ -9,12 +9,11 @@
 #include <QScreen>
 #include <QTimer>
 
-const QString Program::Title = QStringLiteral("Norvane") + QStringLiteral(" - ") + QStringLiteral("20140702") +
-                               QStringLiteral("版");
+const QString Program::Title =
+    QStringLiteral("Norvane") + QStringLiteral(" - ") + QStringLiteral("20140702") + QStringLiteral("版");
 
 Program::Program(const QString &programFolder, ProgramSeams seams)
-    : ctx_(programFolder, seams.clock, seams.prompts), seams_(std::move(seams))
-{
+    : ctx_(programFolder, seams.clock, seams.prompts), seams_(std::move(seams)) {
     Q_INIT_RESOURCE(program);
     // A program that is already ending (or never started) just ends: that also closes the
     // message box of a refused second instance.
@@ -28,10 +27,11 @@ Program::Program(const QString &programFolder, ProgramSeams seams)
         connect(app, &QGuiApplication::commitDataRequest, this, &Program::LastProc);
 }
 
-Program::~Program() { instance_.FreeInstanceMutex(); }
+Program::~Program() {
+    instance_.FreeInstanceMutex();
+}
 
-bool Program::Main()
-{
+bool Program::Main() {
     ctx_.CurrentProcName = QStringLiteral("Main");
     if (!instance_.TakeInstanceMutex()) {
         ended_ = true;
@@ -71,8 +71,7 @@ bool Program::Main()
     return true;
 }
 
-void Program::buildWindows()
-{
+void Program::buildWindows() {
     CompletionHooks hooks{seams_.sound};
     hooks.flashVisibleWindow = [this] { flashVisibleWindow(*top_, *mini_); };
     completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
@@ -86,8 +85,7 @@ void Program::buildWindows()
     mini_->onClose = [this] { LastProc(); };
 }
 
-void Program::addTrayIcon()
-{
+void Program::addTrayIcon() {
     if (ended_ || tray_)
         return;
     tray_ = std::make_unique<TrayIcon>(
@@ -97,16 +95,14 @@ void Program::addTrayIcon()
 
 // A picture that is missing or cannot be decoded leaves the window plain with its column titles:
 // a damaged picture file must not keep the program from starting.
-void Program::applyBackgrounds()
-{
+void Program::applyBackgrounds() {
     top_->setBackgroundPicture(ctx_.settings.BgMain);
     mini_->setBackgroundPicture(ctx_.settings.BgMini);
 }
 
 // The preset buttons carry the memos of their presets; they stay disabled until presets can be
 // started from them.
-void Program::setPresetTips()
-{
+void Program::setPresetTips() {
     for (int slot = 0; slot < 5; ++slot) {
         QString tip;
         for (const PresetRecord &p : std::as_const(ctx_.Presets))
@@ -116,8 +112,7 @@ void Program::setPresetTips()
     }
 }
 
-void Program::toggleMainWindow()
-{
+void Program::toggleMainWindow() {
     if (top_->windowState() & Qt::WindowMinimized || !top_->isVisible()) {
         top_->showNormal();
         top_->activateWindow();
@@ -127,8 +122,7 @@ void Program::toggleMainWindow()
     }
 }
 
-void Program::LastProc()
-{
+void Program::LastProc() {
     if (ended_)
         return; // the other window's close, a signal or the session's end came second
     ended_ = true;
@@ -141,8 +135,7 @@ void Program::LastProc()
     seams_.endProcess(0);
 }
 
-void Program::ReportFatalError(const QString &message)
-{
+void Program::ReportFatalError(const QString &message) {
     if (ended_)
         return;
     ended_ = true;

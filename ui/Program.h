@@ -3,9 +3,9 @@
 // a whole program in a temporary folder.
 #pragma once
 
-#include "data/AppContext.h"
 #include "core/InstanceMutex.h"
 #include "core/platform/TerminationSignals.h"
+#include "data/AppContext.h"
 #include "engine/Completion.h"
 #include "ui/FrmMini.h"
 #include "ui/TrayIcon.h"
@@ -22,7 +22,7 @@ struct ProgramSeams {
 };
 
 class Program : public QObject {
-public:
+  public:
     static const QString Title;
 
     Program(const QString &programFolder, ProgramSeams seams);
@@ -42,7 +42,7 @@ public:
     TrayIcon *trayIcon() { return tray_.get(); }
     Completion &completion() { return *completion_; }
 
-private:
+  private:
     void buildWindows();
     void addTrayIcon();
     void applyBackgrounds();

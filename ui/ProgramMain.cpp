@@ -6,8 +6,7 @@
 #include "ui/MultimediaSoundPlayer.h"
 #include "ui/Program.h"
 
-int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp)
-{
+int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp) {
     GuardedApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false); // shutdown decides when the program ends
     SystemClock clock;

@@ -1,9 +1,8 @@
 #include "TrayIcon.h"
 
-TrayIcon::TrayIcon(const QString &tip, std::function<void()> toggleMainWindow, std::function<void()> exitProgram,
-                   QObject *parent)
-    : QObject(parent), icon_(QIcon(QStringLiteral(":/icons/norvane.svg")))
-{
+TrayIcon::TrayIcon(const QString &tip, std::function<void()> toggleMainWindow,
+                   std::function<void()> exitProgram, QObject *parent)
+    : QObject(parent), icon_(QIcon(QStringLiteral(":/icons/norvane.svg"))) {
     m_pop.setTitle(QStringLiteral("ポップアップ(&P)"));
     m_pop.addAction(QStringLiteral("キャンセル(&C)")); // only closes the menu
     m_pop.addAction(QStringLiteral("終了(&X)"), this, std::move(exitProgram));

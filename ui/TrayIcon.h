@@ -7,7 +7,7 @@
 #include <functional>
 
 class TrayIcon : public QObject {
-public:
+  public:
     TrayIcon(const QString &tip, std::function<void()> toggleMainWindow, std::function<void()> exitProgram,
              QObject *parent = nullptr);
 
@@ -16,7 +16,7 @@ public:
     bool isShown() const { return icon_.isVisible(); }
     QString toolTip() const { return icon_.toolTip(); }
 
-private:
+  private:
     QSystemTrayIcon icon_;
     QMenu m_pop;
 };

@@ -1,3 +1,5 @@
 #include "ui/ProgramMain.h"
 
-int main(int argc, char **argv) { return runNorvane(argc, argv); }
+int main(int argc, char **argv) {
+    return runNorvane(argc, argv);
+}

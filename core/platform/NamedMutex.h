@@ -12,7 +12,7 @@
 namespace platform {
 
 class NamedMutex {
-public:
+  public:
     NamedMutex() = default;
     ~NamedMutex();
     NamedMutex(const NamedMutex &) = delete;
@@ -29,7 +29,7 @@ public:
 
     bool held() const;
 
-private:
+  private:
 #ifdef _WIN32
     void *handle_ = nullptr;
 #else

@@ -12,13 +12,11 @@ namespace platform {
 namespace {
 
 // Names come from the program itself, but a name with a separator would address another folder.
-bool isPlainName(const std::string &name)
-{
+bool isPlainName(const std::string &name) {
     return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
-std::string runtimeFolder()
-{
+std::string runtimeFolder() {
     if (const char *xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
         return xdg;
     std::string folder = "/tmp/runtime-" + std::to_string(getuid());
@@ -26,14 +24,17 @@ std::string runtimeFolder()
     return folder;
 }
 
-std::string lockPath(const std::string &name) { return runtimeFolder() + "/" + name + ".lock"; }
+std::string lockPath(const std::string &name) {
+    return runtimeFolder() + "/" + name + ".lock";
+}
 
 } // namespace
 
-NamedMutex::~NamedMutex() { release(); }
+NamedMutex::~NamedMutex() {
+    release();
+}
 
-bool NamedMutex::exists(const std::string &name)
-{
+bool NamedMutex::exists(const std::string &name) {
     if (!isPlainName(name))
         return false;
     const int fd = open(lockPath(name).c_str(), O_RDONLY | O_CLOEXEC);
@@ -46,8 +47,7 @@ bool NamedMutex::exists(const std::string &name)
     return held;
 }
 
-bool NamedMutex::create(const std::string &name)
-{
+bool NamedMutex::create(const std::string &name) {
     release();
     if (!isPlainName(name))
         return false;
@@ -69,8 +69,7 @@ bool NamedMutex::create(const std::string &name)
     return false;
 }
 
-void NamedMutex::release()
-{
+void NamedMutex::release() {
     if (fd_ < 0)
         return;
     // The file stays: removing it would let a second process lock a different inode.
@@ -79,6 +78,8 @@ void NamedMutex::release()
     fd_ = -1;
 }
 
-bool NamedMutex::held() const { return fd_ >= 0; }
+bool NamedMutex::held() const {
+    return fd_ >= 0;
+}
 
 } // namespace platform

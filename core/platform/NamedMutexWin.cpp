@@ -5,10 +5,11 @@
 
 namespace platform {
 
-NamedMutex::~NamedMutex() { release(); }
+NamedMutex::~NamedMutex() {
+    release();
+}
 
-bool NamedMutex::exists(const std::string &name)
-{
+bool NamedMutex::exists(const std::string &name) {
     HANDLE h = OpenMutexA(MUTEX_ALL_ACCESS, TRUE, name.c_str());
     if (!h)
         return false;
@@ -16,8 +17,7 @@ bool NamedMutex::exists(const std::string &name)
     return true;
 }
 
-bool NamedMutex::create(const std::string &name)
-{
+bool NamedMutex::create(const std::string &name) {
     release();
     if (exists(name))
         return false;
@@ -25,8 +25,7 @@ bool NamedMutex::create(const std::string &name)
     return handle_ != nullptr;
 }
 
-void NamedMutex::release()
-{
+void NamedMutex::release() {
     if (!handle_)
         return;
     ReleaseMutex(static_cast<HANDLE>(handle_));
@@ -34,6 +33,8 @@ void NamedMutex::release()
     handle_ = nullptr;
 }
 
-bool NamedMutex::held() const { return handle_ != nullptr; }
+bool NamedMutex::held() const {
+    return handle_ != nullptr;
+}
 
 } // namespace platform

@@ -7,9 +7,9 @@
 
 class TerminationSignals : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TerminationSignals(QObject *parent = nullptr);
 
-signals:
+  signals:
     void terminationRequested();
 };

@@ -1,17 +1,16 @@
-#include "TestWorld.h"
 #include "app/Settings.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void writeIni(const QString &text) { world.writeText(u"norvane.ini"_qs, text); }
     QString ini() const { return settingsPath(world.ctx); }
     TestWorld world;
 };
 
-TEST_F(SettingsTest, MissingFileGivesDefaults)
-{
+TEST_F(SettingsTest, MissingFileGivesDefaults) {
     readSettings(world.ctx);
     const AppSettings &s = world.ctx.settings;
     EXPECT_EQ(s.BootMode, 0);
@@ -30,13 +29,13 @@ TEST_F(SettingsTest, MissingFileGivesDefaults)
     EXPECT_EQ(ReadIni(u"LEFT"_qs, u"LOCATION"_qs, ini()), u"ERROR"_qs);
 }
 
-TEST_F(SettingsTest, ValueConversions)
-{
+TEST_F(SettingsTest, ValueConversions) {
     world.writeText(u"mine.wav"_qs, u"x"_qs);
-    writeIni(u"[beep]\r\nusewav = FALSE \r\nwav1="_qs + world.path(u"gone.wav"_qs) + u"\r\nWAV2="_qs +
-             world.path(u"gone.wav"_qs) + u"\r\nWAV3=ERROR\r\nWAV4="_qs + world.path(u"mine.wav"_qs) +
-             u"\r\n[EVENT]\r\nautoSet=no\r\n[COM]\r\nsendDSCP=1\r\nsendSSTP=True\r\nPORTSSTP=ERROR\r\nSSTPMSG=\r\n"
-             u"[NOTIFY]\r\nONEMIN=tRuE\r\n[BOOT]\r\nMODE=1.5abc\r\n"_qs);
+    writeIni(
+        u"[beep]\r\nusewav = FALSE \r\nwav1="_qs + world.path(u"gone.wav"_qs) + u"\r\nWAV2="_qs +
+        world.path(u"gone.wav"_qs) + u"\r\nWAV3=ERROR\r\nWAV4="_qs + world.path(u"mine.wav"_qs) +
+        u"\r\n[EVENT]\r\nautoSet=no\r\n[COM]\r\nsendDSCP=1\r\nsendSSTP=True\r\nPORTSSTP=ERROR\r\nSSTPMSG=\r\n"
+        u"[NOTIFY]\r\nONEMIN=tRuE\r\n[BOOT]\r\nMODE=1.5abc\r\n"_qs);
     readSettings(world.ctx);
     const AppSettings &s = world.ctx.settings;
     EXPECT_FALSE(s.UseWav);
@@ -53,35 +52,33 @@ TEST_F(SettingsTest, ValueConversions)
     EXPECT_EQ(s.BootMode, 2) << "1.5 rounds to the even 2";
 }
 
-TEST_F(SettingsTest, NumbersOutsideSixteenBitsReadAsZero)
-{
+TEST_F(SettingsTest, NumbersOutsideSixteenBitsReadAsZero) {
     writeIni(u"[LOCATION]\r\nLEFT=40000\r\nTOP=-32768\r\n[BOOT]\r\nMODE=99999\r\n"_qs);
     readSettings(world.ctx);
     EXPECT_EQ(world.ctx.settings.BootMode, 0);
     EXPECT_EQ(readWindowPosition(world.ctx), (WindowPosition{0, -32768}));
 }
 
-TEST_F(SettingsTest, ProfileLookupRules)
-{
+TEST_F(SettingsTest, ProfileLookupRules) {
     writeIni(u"; comment\r\n[com]\r\n  portsstp =  \"9821\"  \r\nPORTSSTP=1\r\n[COM]\r\nX=second section\r\n"
              u"[Other]\r\nPORTSSTP=2\r\n"_qs);
-    EXPECT_EQ(ReadIni(u"PORTSSTP"_qs, u"COM"_qs, ini()), u"9821"_qs) << "case-insensitive, first match, unquoted";
+    EXPECT_EQ(ReadIni(u"PORTSSTP"_qs, u"COM"_qs, ini()), u"9821"_qs)
+        << "case-insensitive, first match, unquoted";
     EXPECT_EQ(ReadIni(u"X"_qs, u"COM"_qs, ini()), u"ERROR"_qs) << "only the first section of a name counts";
     EXPECT_EQ(ReadIni(u"none"_qs, u"nosection"_qs, ini()), u"ERROR"_qs);
 }
 
-TEST_F(SettingsTest, LongValuesAreCutAtCharacterBoundary)
-{
+TEST_F(SettingsTest, LongValuesAreCutAtCharacterBoundary) {
     const QString ascii(300, u'a');
     const QString kanji = u"a"_qs + QString(200, u'遠'); // 1 + 400 bytes
     WriteIni(ascii, u"SSTPMSG"_qs, u"COM"_qs, ini());
     EXPECT_EQ(ReadIni(u"SSTPMSG"_qs, u"COM"_qs, ini()), QString(254, u'a'));
     WriteIni(kanji, u"SSTPMSG"_qs, u"COM"_qs, ini());
-    EXPECT_EQ(ReadIni(u"SSTPMSG"_qs, u"COM"_qs, ini()), u"a"_qs + QString(126, u'遠')) << "253 bytes, not half a kanji";
+    EXPECT_EQ(ReadIni(u"SSTPMSG"_qs, u"COM"_qs, ini()), u"a"_qs + QString(126, u'遠'))
+        << "253 bytes, not half a kanji";
 }
 
-TEST_F(SettingsTest, WritingKeepsOtherLinesAndUpdatesInPlace)
-{
+TEST_F(SettingsTest, WritingKeepsOtherLinesAndUpdatesInPlace) {
     writeIni(u"; keep me\r\n[COM]\r\nPORTSSTP=1\r\nunknown=x\r\n\r\n[Mine]\r\nk=v\r\n"_qs);
     ASSERT_TRUE(WriteIni(u"9801"_qs, u"portsstp"_qs, u"com"_qs, ini()));
     ASSERT_TRUE(WriteIni(u"True"_qs, u"sendSSTP"_qs, u"COM"_qs, ini()));
@@ -91,8 +88,7 @@ TEST_F(SettingsTest, WritingKeepsOtherLinesAndUpdatesInPlace)
               u"[BOOT]\r\nMODE=0\r\n"_qs);
 }
 
-TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame)
-{
+TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame) {
     world.writeText(u"pic.jpg"_qs, u"x"_qs);
     readSettings(world.ctx);
     AppSettings &s = world.ctx.settings;
@@ -122,8 +118,7 @@ TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame)
     EXPECT_EQ(readWindowPosition(again.ctx), (WindowPosition{300, 450}));
 }
 
-TEST_F(SettingsTest, FileExistsFindsOnlyVisibleFiles)
-{
+TEST_F(SettingsTest, FileExistsFindsOnlyVisibleFiles) {
     world.writeText(u"a.wav"_qs, u"x"_qs);
     world.writeText(u".hidden.wav"_qs, u"x"_qs);
     EXPECT_TRUE(FileExists(world.path(u"a.wav"_qs)));
@@ -134,7 +129,6 @@ TEST_F(SettingsTest, FileExistsFindsOnlyVisibleFiles)
     EXPECT_FALSE(FileExists(u"/no/such/drive/x"_qs));
 }
 
-TEST_F(SettingsTest, FailedWriteLeavesFileAndReportsFalse)
-{
+TEST_F(SettingsTest, FailedWriteLeavesFileAndReportsFalse) {
     EXPECT_FALSE(WriteIni(u"1"_qs, u"MODE"_qs, u"BOOT"_qs, world.path(u"missing-folder/norvane.ini"_qs)));
 }

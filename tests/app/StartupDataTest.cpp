@@ -1,15 +1,15 @@
-#include "TestWorld.h"
 #include "app/StartupData.h"
+#include "TestWorld.h"
 #include "data/TimeTable.h"
 
 #include <gtest/gtest.h>
 
-TEST(StartupData, FirstStartWithoutFilesThenEveryFileWritten)
-{
+TEST(StartupData, FirstStartWithoutFilesThenEveryFileWritten) {
     TestWorld world;
     loadDataFiles(world.ctx);
     const AppContext &c = world.ctx;
-    EXPECT_EQ(c.Categories, (QList<CategoryRecord>{{1, u"入渠"_qs, 0}, {2, u"遠征"_qs, 1}, {3, u"建造"_qs, 2}}));
+    EXPECT_EQ(c.Categories,
+              (QList<CategoryRecord>{{1, u"入渠"_qs, 0}, {2, u"遠征"_qs, 1}, {3, u"建造"_qs, 2}}));
     ASSERT_EQ(c.SubCategories.size(), 31);
     EXPECT_EQ(c.SubCategories[0], (SubCategoryRecord{2, u"exp001"_qs, u"練習航海"_qs, 900, 0,
                                                      u"最小編成：2隻\\n旗艦Lv1以上\\n報酬：EX10/弾30"_qs}));
@@ -41,26 +41,26 @@ TEST(StartupData, FirstStartWithoutFilesThenEveryFileWritten)
     EXPECT_TRUE(second.ctx.unreadableFiles.isEmpty());
 }
 
-TEST(StartupData, EmptyAndPartlyFailingReferenceFiles)
-{
+TEST(StartupData, EmptyAndPartlyFailingReferenceFiles) {
     TestWorld world;
     world.writeBytes(u"category2.dat"_qs, {});
     world.writeText(u"subcat2.dat"_qs, u"5\tmine\t自作\t60\t0\t\r\n5\tbad\t壊れ\t99999999999\t1\t\r\n"_qs);
     loadDataFiles(world.ctx);
     EXPECT_TRUE(world.ctx.Categories.isEmpty()) << "an empty file is a valid empty list";
-    ASSERT_EQ(world.ctx.SubCategories.size(), 32) << "the line read before the failure, then the built-in list";
+    ASSERT_EQ(world.ctx.SubCategories.size(), 32)
+        << "the line read before the failure, then the built-in list";
     EXPECT_EQ(world.ctx.SubCategories[0].code, u"mine"_qs);
     EXPECT_EQ(world.ctx.SubCategories[1].code, u"exp001"_qs);
 }
 
-TEST(StartupData, LegacyPresetsConvertOnceAndStayUntouched)
-{
+TEST(StartupData, LegacyPresetsConvertOnceAndStayUntouched) {
     TestWorld world;
-    const QString legacy = u"600\t2\texp001\t練習\r\n0\t1\t\t\r\n1200\t3\t\t建造\r\n0\t1\t\t\r\n0\t1\t\t\r\n900\t1\t\tsix\r\n"_qs;
+    const QString legacy =
+        u"600\t2\texp001\t練習\r\n0\t1\t\t\r\n1200\t3\t\t建造\r\n0\t1\t\t\r\n0\t1\t\t\r\n900\t1\t\tsix\r\n"_qs;
     world.writeText(u"priset.dat"_qs, legacy);
     loadDataFiles(world.ctx);
-    EXPECT_EQ(world.ctx.Presets,
-              (QList<PresetRecord>{{0, 600, 2, u"exp001"_qs, u"練習"_qs}, {2, 1200, 3, QString(), u"建造"_qs}}));
+    EXPECT_EQ(world.ctx.Presets, (QList<PresetRecord>{{0, 600, 2, u"exp001"_qs, u"練習"_qs},
+                                                      {2, 1200, 3, QString(), u"建造"_qs}}));
     ASSERT_TRUE(saveDataFiles(world.ctx));
     EXPECT_EQ(world.readText(u"newpriset.dat"_qs), u"0\t600\t2\texp001\t練習\r\n2\t1200\t3\t\t建造\r\n"_qs);
     EXPECT_EQ(world.readText(u"priset.dat"_qs), legacy);
@@ -72,8 +72,7 @@ TEST(StartupData, LegacyPresetsConvertOnceAndStayUntouched)
     EXPECT_EQ(second.ctx.Presets, world.ctx.Presets) << "the legacy file is not read again";
 }
 
-TEST(StartupData, FailingFilesStartEmptyAndAreKeptBeforeOverwrite)
-{
+TEST(StartupData, FailingFilesStartEmptyAndAreKeptBeforeOverwrite) {
     TestWorld world;
     const QByteArray badLog = "0\t2014/07/01 10:00:00\t1\tok\t\t\t\t0\r\n1\t\t1\tno date\t\t\t\t0\r\n";
     world.writeBytes(u"nvlog.dat"_qs, badLog);
@@ -100,8 +99,7 @@ TEST(StartupData, FailingFilesStartEmptyAndAreKeptBeforeOverwrite)
     EXPECT_EQ(world.files().filter(u"unreadable"_qs).size(), 3);
 }
 
-TEST(StartupData, EachWriteFailureIsReportedAndTheOthersStillWritten)
-{
+TEST(StartupData, EachWriteFailureIsReportedAndTheOthersStillWritten) {
     TestWorld world;
     loadDataFiles(world.ctx);
     // A folder in the way of two files makes exactly those writes fail, even for root.
@@ -113,8 +111,7 @@ TEST(StartupData, EachWriteFailureIsReportedAndTheOthersStillWritten)
     EXPECT_TRUE(world.exists(u"subcat2.dat"_qs));
 }
 
-TEST(StartupData, LogIsReadOnFirstUseAndNumberingContinues)
-{
+TEST(StartupData, LogIsReadOnFirstUseAndNumberingContinues) {
     TestWorld world;
     world.writeBytes(u"nvlog.dat"_qs, "41\t2014/07/01 10:00:00\t1\told\r\n3\t2014/07/01 11:00:00\t2\r\n");
     loadDataFiles(world.ctx);

@@ -1,8 +1,8 @@
 // The notifications through the real libmbrlink, loaded from the program folder, against fake
 // ZMemo and mascot hosts on loopback.
 #include "LoadedMbrlink.h"
-#include "core/CodePage.h"
 #include "app/Settings.h"
+#include "core/CodePage.h"
 #include "engine/notify/Bridge.h"
 #include "engine/notify/GetField.h"
 #include "engine/notify/Sstp.h"

@@ -1,10 +1,9 @@
-#include "core/FatalError.h"
 #include "core/Helpers.h"
+#include "core/FatalError.h"
 
 #include <gtest/gtest.h>
 
-TEST(SplitText, FieldsAndLimits)
-{
+TEST(SplitText, FieldsAndLimits) {
     struct Case {
         QString text;
         qsizetype capacity;
@@ -32,8 +31,7 @@ TEST(SplitText, FieldsAndLimits)
     }
 }
 
-TEST(ReplaceText, ReplacesAndTrims)
-{
+TEST(ReplaceText, ReplacesAndTrims) {
     const QString sstp = u"\\0\\s0「[NORVANEMSG]」が完了しました。\\u(・∀・)イイ！\\e"_qs;
     EXPECT_EQ(ReplaceText(sstp, u"[NORVANEMSG]"_qs, u"遠征/海上護衛任務"_qs),
               u"\\0\\s0「遠征/海上護衛任務」が完了しました。\\u(・∀・)イイ！\\e"_qs);
@@ -43,8 +41,7 @@ TEST(ReplaceText, ReplacesAndTrims)
     EXPECT_EQ(ReplaceText(u"[p]"_qs, u"[P]"_qs, u"1"_qs), u"[p]"_qs);
 }
 
-TEST(TimeArithmetic, GetSecAndBack)
-{
+TEST(TimeArithmetic, GetSecAndBack) {
     EXPECT_EQ(getSec(u"1"_qs, u""_qs, u"5"_qs), 3605);
     EXPECT_EQ(getSec(u"1"_qs, u"x"_qs, u"5"_qs), 0);
     EXPECT_EQ(getSec(u" 2 "_qs, u"-30"_qs, u"0.5"_qs), 5400); // 0.5 rounds to the even 0
@@ -60,8 +57,7 @@ TEST(TimeArithmetic, GetSecAndBack)
     EXPECT_EQ((std::array{h, m, s}), (std::array{-1, -2, -5}));
 }
 
-TEST(TimeArithmetic, GetDateNextOccurrence)
-{
+TEST(TimeArithmetic, GetDateNextOccurrence) {
     const LocalDateTime ten = LocalDateTime::fromParts(2014, 7, 2, 10, 0, 0);
     LocalDateTime r;
     ASSERT_TRUE(getDate(ten, u"15"_qs, u"00"_qs, u"00"_qs, r));
@@ -75,8 +71,7 @@ TEST(TimeArithmetic, GetDateNextOccurrence)
     EXPECT_FALSE(getDate(ten, u"a"_qs, u"0"_qs, u"0"_qs, r));
 }
 
-TEST(TimeArithmetic, GetDate2Calendar)
-{
+TEST(TimeArithmetic, GetDate2Calendar) {
     LocalDateTime r;
     EXPECT_FALSE(getDate2(u"1979"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"0"_qs, r));
     EXPECT_FALSE(getDate2(u"2014"_qs, u"13"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"0"_qs, r));
@@ -87,8 +82,7 @@ TEST(TimeArithmetic, GetDate2Calendar)
     EXPECT_EQ(r.toString(), u"2016/02/29 23:59:59"_qs);
 }
 
-TEST(TextBoxPlusMinus2, StepsAndNormalises)
-{
+TEST(TextBoxPlusMinus2, StepsAndNormalises) {
     struct Case {
         QString h, m, s, unit;
         qint32 step;
@@ -111,16 +105,14 @@ TEST(TextBoxPlusMinus2, StepsAndNormalises)
     }
 }
 
-TEST(CutDecimal, KeepsNameAfterNumbering)
-{
+TEST(CutDecimal, KeepsNameAfterNumbering) {
     EXPECT_EQ(CutDecimal(u"12.50"_qs), u"50"_qs);
     EXPECT_EQ(CutDecimal(u"12.5"_qs), u"12.5"_qs);
     EXPECT_EQ(CutDecimal(u"01.練習航海"_qs), u"練習航海"_qs);
     EXPECT_EQ(CutDecimal(u"練習航海"_qs), u"練習航海"_qs);
 }
 
-TEST(Numbers, LeadingAndRounding)
-{
+TEST(Numbers, LeadingAndRounding) {
     EXPECT_EQ(leadingNumber(u"12abc"), 12);
     EXPECT_EQ(leadingNumber(u"-3.5x"), -3.5);
     EXPECT_EQ(leadingNumber(u"ERROR"), 0);
@@ -133,9 +125,10 @@ TEST(Numbers, LeadingAndRounding)
     EXPECT_EQ(formatDuration(360000), u"100時間 00分 00秒"_qs);
 }
 
-TEST(FatalErrorText, NamesProcedureNumberAndDescription)
-{
-    const auto text = [](auto error) { return fatalErrorText(u"Done_Event"_qs, std::make_exception_ptr(error)); };
+TEST(FatalErrorText, NamesProcedureNumberAndDescription) {
+    const auto text = [](auto error) {
+        return fatalErrorText(u"Done_Event"_qs, std::make_exception_ptr(error));
+    };
     EXPECT_EQ(text(std::runtime_error("port out of range")), u"Done_Event\r\n5:port out of range"_qs);
     EXPECT_EQ(text(std::bad_alloc()), u"Done_Event\r\n7:Out of memory"_qs);
     EXPECT_EQ(text(42), u"Done_Event\r\n51:Internal error"_qs);

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-TEST(LocalDateTime, ParsesWrittenAndShortForms)
-{
+TEST(LocalDateTime, ParsesWrittenAndShortForms) {
     const std::pair<QString, QString> good[] = {
         {u"2014/07/02 09:05:00"_qs, u"2014/07/02 09:05:00"_qs},
         {u"2014/7/2 9:05:00"_qs, u"2014/07/02 09:05:00"_qs},
@@ -19,14 +18,13 @@ TEST(LocalDateTime, ParsesWrittenAndShortForms)
         ASSERT_TRUE(t) << in.toStdString();
         EXPECT_EQ(t->toString(), out);
     }
-    for (const QString bad : {u""_qs, u" "_qs, u"2014/02/30 00:00:00"_qs, u"2015/02/29"_qs, u"2014/07/02 24:00:00"_qs,
-                              u"2014/07/02 09:60:00"_qs, u"2014-07-02 09:00:00"_qs, u"2014/07/02 09:00:00x"_qs,
-                              u"abc"_qs, u"2014/07/02T09:00:00"_qs})
+    for (const QString bad : {u""_qs, u" "_qs, u"2014/02/30 00:00:00"_qs, u"2015/02/29"_qs,
+                              u"2014/07/02 24:00:00"_qs, u"2014/07/02 09:60:00"_qs, u"2014-07-02 09:00:00"_qs,
+                              u"2014/07/02 09:00:00x"_qs, u"abc"_qs, u"2014/07/02T09:00:00"_qs})
         EXPECT_FALSE(LocalDateTime::parse(bad)) << bad.toStdString();
 }
 
-TEST(LocalDateTime, OrderAndArithmetic)
-{
+TEST(LocalDateTime, OrderAndArithmetic) {
     const LocalDateTime a = LocalDateTime::fromParts(2014, 12, 31, 23, 59, 30);
     EXPECT_EQ(a.addWallSeconds(30).toString(), u"2015/01/01 00:00:00"_qs);
     EXPECT_EQ(a.addDays(60).toString(), u"2015/03/01 23:59:30"_qs);
@@ -38,8 +36,7 @@ TEST(LocalDateTime, OrderAndArithmetic)
 
 // Durations are real elapsed time: 90 minutes across the spring change end 150 minutes later on
 // the wall clock.
-TEST(LocalDateTime, ElapsedSecondsCrossDaylightSaving)
-{
+TEST(LocalDateTime, ElapsedSecondsCrossDaylightSaving) {
     const QByteArray saved = qgetenv("TZ");
     qputenv("TZ", "Europe/Berlin");
     tzset();
@@ -52,8 +49,7 @@ TEST(LocalDateTime, ElapsedSecondsCrossDaylightSaving)
     tzset();
 }
 
-TEST(SystemClock, AgreesWithTheSystemsLocalTime)
-{
+TEST(SystemClock, AgreesWithTheSystemsLocalTime) {
     const SystemClock clock;
     const LocalDateTime before = LocalDateTime::fromQDateTime(QDateTime::currentDateTime());
     const LocalDateTime now = clock.now();

@@ -7,14 +7,13 @@
 #include <unistd.h>
 
 class NamedMutexTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8()); }
     void TearDown() override { qunsetenv("XDG_RUNTIME_DIR"); }
     QTemporaryDir runtime;
 };
 
-TEST_F(NamedMutexTest, ExistsOnlyWhileHeld)
-{
+TEST_F(NamedMutexTest, ExistsOnlyWhileHeld) {
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
     {
         platform::NamedMutex m;
@@ -28,8 +27,7 @@ TEST_F(NamedMutexTest, ExistsOnlyWhileHeld)
     EXPECT_FALSE(platform::NamedMutex::exists("../escape"));
 }
 
-TEST_F(NamedMutexTest, SeenFromAnotherProcessAndFreedWhenItDies)
-{
+TEST_F(NamedMutexTest, SeenFromAnotherProcessAndFreedWhenItDies) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();

@@ -1,21 +1,19 @@
+#include "data/Categories.h"
 #include "TestWorld.h"
 #include "app/ReferenceData.h"
-#include "data/Categories.h"
 
 #include <gtest/gtest.h>
 
 class CategoriesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
+  protected:
+    void SetUp() override {
         addBuiltInCategories(world.ctx);
         addBuiltInExpeditions(world.ctx);
     }
     TestWorld world;
 };
 
-TEST_F(CategoriesTest, AddNewCatNumbersAboveTheLargestCode)
-{
+TEST_F(CategoriesTest, AddNewCatNumbersAboveTheLargestCode) {
     world.prompts.texts = {u"任務"_qs, u""_qs, u"演習"_qs};
     EXPECT_TRUE(AddNewCat(world.ctx));
     EXPECT_FALSE(AddNewCat(world.ctx)) << "an empty or cancelled answer adds nothing";
@@ -30,8 +28,7 @@ TEST_F(CategoriesTest, AddNewCatNumbersAboveTheLargestCode)
     EXPECT_EQ(world.ctx.Categories.last(), (CategoryRecord{251, u" spaced "_qs, 6}));
 }
 
-TEST_F(CategoriesTest, Lookups)
-{
+TEST_F(CategoriesTest, Lookups) {
     EXPECT_EQ(GetCategoryCDbyPos(world.ctx, 0, true), -1);
     EXPECT_EQ(GetCategoryCDbyPos(world.ctx, 1, true), 1);
     EXPECT_EQ(GetCategoryCDbyPos(world.ctx, 2, false), 3);
@@ -48,12 +45,13 @@ TEST_F(CategoriesTest, Lookups)
     EXPECT_EQ(GetLastNumCat(world.ctx), 3);
 }
 
-TEST_F(CategoriesTest, FilesRoundTripRemarksUnchanged)
-{
+TEST_F(CategoriesTest, FilesRoundTripRemarksUnchanged) {
     ASSERT_TRUE(outputCat(world.ctx));
     ASSERT_TRUE(outputSubCat(world.ctx));
-    EXPECT_TRUE(world.readText(u"subcat2.dat"_qs)
-                    .startsWith(u"2\texp001\t練習航海\t900\t0\t最小編成：2隻\\n旗艦Lv1以上\\n報酬：EX10/弾30\r\n"_qs));
+    EXPECT_TRUE(
+        world.readText(u"subcat2.dat"_qs)
+            .startsWith(
+                u"2\texp001\t練習航海\t900\t0\t最小編成：2隻\\n旗艦Lv1以上\\n報酬：EX10/弾30\r\n"_qs));
     TestWorld again;
     again.ctx.programFolder = world.ctx.programFolder;
     ASSERT_TRUE(inputCat(again.ctx));
@@ -62,8 +60,7 @@ TEST_F(CategoriesTest, FilesRoundTripRemarksUnchanged)
     EXPECT_EQ(again.ctx.SubCategories, world.ctx.SubCategories);
 }
 
-TEST(CategoryFiles, MissingFilesReportFailure)
-{
+TEST(CategoryFiles, MissingFilesReportFailure) {
     TestWorld world;
     EXPECT_FALSE(inputCat(world.ctx));
     EXPECT_FALSE(inputSubCat(world.ctx));

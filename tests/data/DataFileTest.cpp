@@ -11,8 +11,7 @@ struct Loaded {
     QStringList memos;
 };
 
-Loaded load(const QByteArray &bytes)
-{
+Loaded load(const QByteArray &bytes) {
     TestWorld world;
     world.writeBytes(u"norvane.dat"_qs, bytes);
     const bool ok = inputData(world.ctx);
@@ -22,15 +21,13 @@ Loaded load(const QByteArray &bytes)
     return {ok, memos};
 }
 
-QByteArray line(const char *memo, const char *due = "2014/07/02 10:00:00")
-{
+QByteArray line(const char *memo, const char *due = "2014/07/02 10:00:00") {
     return QByteArray("0\t") + due + "\t1\t\t" + memo;
 }
 
 } // namespace
 
-TEST(DataFileRead, LineRules)
-{
+TEST(DataFileRead, LineRules) {
     const QByteArray cols22 = line("wide") + QByteArray("\tx").repeated(17); // 22 columns
     const QByteArray cols21 = line("ok21") + QByteArray("\tx").repeated(16);
     struct Case {
@@ -61,8 +58,7 @@ TEST(DataFileRead, LineRules)
     }
 }
 
-TEST(DataFileRead, ColumnConversions)
-{
+TEST(DataFileRead, ColumnConversions) {
     TestWorld world;
     world.writeText(u"norvane.dat"_qs, u" 7 \t 2014/7/2 9:05:00 \t2.5\t exp001 \t 遠征 メモ \r\n"
                                        u"x\t2014/07/02 10:00:00\t3.5\r\n"_qs);
@@ -80,15 +76,14 @@ TEST(DataFileRead, ColumnConversions)
     EXPECT_EQ(world.ctx.TimeTable[1].category, 4);
 }
 
-TEST(DataFileWrite, ExactBytesAndRoundTrip)
-{
+TEST(DataFileWrite, ExactBytesAndRoundTrip) {
     TestWorld world;
     world.clock.set(at(2014, 7, 2, 9, 0));
     world.ctx.TimeTable.append({-5, at(2014, 7, 2, 9, 5), 2, u"exp001"_qs, u"遠征\tタブ\r\n改行"_qs, u"s1"_qs,
                                 QString(), u"€"_qs, -1, 900, true});
     ASSERT_TRUE(outputData(world.ctx));
-    const QByteArray expected = QByteArray("-5\t2014/07/02 09:05:00\t2\texp001\t") + toCodePage(u"遠征 タブ  改行"_qs) +
-                                "\ts1\t\t?\t-1\t900\r\n";
+    const QByteArray expected = QByteArray("-5\t2014/07/02 09:05:00\t2\texp001\t") +
+                                toCodePage(u"遠征 タブ  改行"_qs) + "\ts1\t\t?\t-1\t900\r\n";
     EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), expected);
 
     const QList<TimeTableEntry> written = world.ctx.TimeTable;
@@ -100,8 +95,7 @@ TEST(DataFileWrite, ExactBytesAndRoundTrip)
     EXPECT_TRUE(world.ctx.TimeTable[0].pending);
 }
 
-TEST(DataFileWrite, FailureLeavesThePreviousFileWhole)
-{
+TEST(DataFileWrite, FailureLeavesThePreviousFileWhole) {
     TestWorld world;
     world.writeBytes(u"norvane.dat"_qs, "old\r\n");
     world.ctx.programFolder = world.path(u"gone"_qs);
@@ -112,8 +106,7 @@ TEST(DataFileWrite, FailureLeavesThePreviousFileWhole)
 }
 
 // Files are read in pieces: characters and lines that straddle a piece's end must come out whole.
-TEST(DataFileRead, LargeFileWithDoubleByteTextLoadsUnchanged)
-{
+TEST(DataFileRead, LargeFileWithDoubleByteTextLoadsUnchanged) {
     QStringList memos;
     QByteArray bytes;
     for (int i = 0; i < 6000; ++i) {

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Log, NumbersContinueAfterTheHighest)
-{
+TEST(Log, NumbersContinueAfterTheHighest) {
     TestWorld world;
     EXPECT_EQ(getLogNumMax(world.ctx), -1);
     AddLog(world.ctx, at(2014, 7, 2, 9, 0), 1, u"a"_qs, {}, {}, {}, 0);
@@ -29,8 +28,7 @@ TEST(Log, NumbersContinueAfterTheHighest)
     EXPECT_EQ(full.ctx.LogTable.records.last().logNo, 2147483647) << "no overflow past the largest number";
 }
 
-TEST(Presets, ClearedPresetsAreNotWrittenAndTwelveLoad)
-{
+TEST(Presets, ClearedPresetsAreNotWrittenAndTwelveLoad) {
     TestWorld world;
     QByteArray twelve;
     for (int i = 0; i < 12; ++i)
@@ -47,8 +45,7 @@ TEST(Presets, ClearedPresetsAreNotWrittenAndTwelveLoad)
     EXPECT_FALSE(newPrisetData(missing.ctx));
 }
 
-TEST(Presets, LegacyFileStopsAtTheSeventhRow)
-{
+TEST(Presets, LegacyFileStopsAtTheSeventhRow) {
     TestWorld world;
     world.writeBytes(u"priset.dat"_qs, QByteArray("60\t1\t\tm\r\n").repeated(7));
     EXPECT_FALSE(prisetData(world.ctx));
@@ -57,13 +54,11 @@ TEST(Presets, LegacyFileStopsAtTheSeventhRow)
     EXPECT_TRUE(prisetData(none.ctx));
 }
 
-TEST(Counters, RoundTrip)
-{
+TEST(Counters, RoundTrip) {
     TestWorld world;
     world.writeText(u"nvkazu.dat"_qs, u"3\t7\t遠征成功10回\r\n-1\t0\t\r\n"_qs);
     ASSERT_TRUE(kazuData(world.ctx));
-    EXPECT_EQ(world.ctx.Counters,
-              (QList<CounterRecord>{{3, 7, u"遠征成功10回"_qs}, {-1, 0, QString()}}));
+    EXPECT_EQ(world.ctx.Counters, (QList<CounterRecord>{{3, 7, u"遠征成功10回"_qs}, {-1, 0, QString()}}));
     ASSERT_TRUE(outputKazu(world.ctx));
     EXPECT_EQ(world.readText(u"nvkazu.dat"_qs), u"3\t7\t遠征成功10回\r\n-1\t0\t\r\n"_qs);
 }

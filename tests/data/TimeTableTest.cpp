@@ -1,17 +1,15 @@
-#include "TestWorld.h"
 #include "data/TimeTable.h"
+#include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void add(AppContext &ctx, LocalDateTime due, qint32 category, const QString &memo)
-{
+void add(AppContext &ctx, LocalDateTime due, qint32 category, const QString &memo) {
     addTimeTable(ctx, due, category, QString(), memo, QString(), QString(), QString(), 0, 0);
 }
 
-QStringList memos(const AppContext &ctx)
-{
+QStringList memos(const AppContext &ctx) {
     QStringList m;
     for (const TimeTableEntry &e : ctx.TimeTable)
         m.append(e.memo);
@@ -20,8 +18,7 @@ QStringList memos(const AppContext &ctx)
 
 } // namespace
 
-TEST(IsEntryPending, OneMinuteEarlyOnlyForDockAndExpedition)
-{
+TEST(IsEntryPending, OneMinuteEarlyOnlyForDockAndExpedition) {
     const LocalDateTime noon = at(2014, 7, 2, 12, 0);
     struct Case {
         bool early;
@@ -30,10 +27,14 @@ TEST(IsEntryPending, OneMinuteEarlyOnlyForDockAndExpedition)
         bool pending;
     };
     const Case cases[] = {
-        {false, 1, at(2014, 7, 2, 11, 59, 59), true}, {false, 1, noon, false},
-        {true, 1, at(2014, 7, 2, 11, 58, 59), true},  {true, 1, at(2014, 7, 2, 11, 59), false},
-        {true, 2, at(2014, 7, 2, 11, 59), false},     {true, 3, at(2014, 7, 2, 11, 59, 59), true},
-        {true, 3, noon, false},                       {true, 0, at(2014, 7, 2, 11, 59, 30), true},
+        {false, 1, at(2014, 7, 2, 11, 59, 59), true},
+        {false, 1, noon, false},
+        {true, 1, at(2014, 7, 2, 11, 58, 59), true},
+        {true, 1, at(2014, 7, 2, 11, 59), false},
+        {true, 2, at(2014, 7, 2, 11, 59), false},
+        {true, 3, at(2014, 7, 2, 11, 59, 59), true},
+        {true, 3, noon, false},
+        {true, 0, at(2014, 7, 2, 11, 59, 30), true},
         {true, 101, at(2014, 7, 2, 11, 59, 30), true},
     };
     for (const Case &c : cases) {
@@ -44,8 +45,7 @@ TEST(IsEntryPending, OneMinuteEarlyOnlyForDockAndExpedition)
     }
 }
 
-TEST(TimeTable, SortIsStableAndMergesAppendedEntries)
-{
+TEST(TimeTable, SortIsStableAndMergesAppendedEntries) {
     TestWorld world;
     add(world.ctx, at(2014, 7, 2, 10, 0), 1, u"A"_qs);
     add(world.ctx, at(2014, 7, 2, 9, 0), 1, u"B"_qs);
@@ -62,11 +62,10 @@ TEST(TimeTable, SortIsStableAndMergesAppendedEntries)
     EXPECT_FALSE(world.ctx.TimeTable[1].pending) << "the flag moves with its entry";
 }
 
-TEST(TimeTable, DelRecLogsAndIgnoresBadIndices)
-{
+TEST(TimeTable, DelRecLogsAndIgnoresBadIndices) {
     TestWorld world;
-    world.ctx.TimeTable.append({3, at(2014, 7, 2, 10, 0), 2, u"exp001"_qs, u"m"_qs, u"a"_qs, u"b"_qs, u"c"_qs, 9, 900,
-                                true});
+    world.ctx.TimeTable.append(
+        {3, at(2014, 7, 2, 10, 0), 2, u"exp001"_qs, u"m"_qs, u"a"_qs, u"b"_qs, u"c"_qs, 9, 900, true});
     delRec(world.ctx, -1);
     delRec(world.ctx, 1);
     EXPECT_EQ(world.ctx.TimeTable.size(), 1);
@@ -77,8 +76,7 @@ TEST(TimeTable, DelRecLogsAndIgnoresBadIndices)
               (QList<LogRecord>{{0, at(2014, 7, 2, 10, 0), 2, u"m"_qs, u"a"_qs, u"b"_qs, u"c"_qs, 9}}));
 }
 
-TEST(TimeTable, DelFinishedDecidesByTheRuleNow)
-{
+TEST(TimeTable, DelFinishedDecidesByTheRuleNow) {
     TestWorld world;
     world.ctx.settings.OneMinuteEarly = true;
     world.clock.set(at(2014, 7, 2, 11, 59, 30));
@@ -97,8 +95,7 @@ TEST(TimeTable, DelFinishedDecidesByTheRuleNow)
     EXPECT_EQ(world.ctx.LogTable.records.size(), 3) << "nothing finished, nothing logged";
 }
 
-TEST(TimeTable, LoadDecidesPendingOnce)
-{
+TEST(TimeTable, LoadDecidesPendingOnce) {
     TestWorld world;
     world.ctx.settings.OneMinuteEarly = true;
     world.writeBytes(u"norvane.dat"_qs, "0\t2014/07/02 08:00:00\t3\r\n0\t2014/07/02 09:00:30\t1\r\n"

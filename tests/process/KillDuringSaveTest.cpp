@@ -13,11 +13,10 @@ constexpr int largeTables = 200'000;
 constexpr int spreadKills = 8;
 
 class KillDuringSave : public ::testing::Test {
-protected:
+  protected:
     // A save that runs to its end gives the same bytes as the prepared files, so "old" and "new"
     // are one content here and every file must come out equal to it.
-    void SetUp() override
-    {
+    void SetUp() override {
         saveSampleTables(folder.w, largeTables);
         const auto prepared = readFiles(folder.w, DataFiles);
         ProgramProcess program(folder.path());
@@ -30,8 +29,7 @@ protected:
         saved = readFiles(folder.w, SavedFiles);
     }
 
-    static bool startedAndIdle(const ProgramProcess &program)
-    {
+    static bool startedAndIdle(const ProgramProcess &program) {
         return program.waitForInstanceMutex() && program.waitUntilIdle(30s);
     }
 
@@ -42,8 +40,7 @@ protected:
 
 } // namespace
 
-TEST_F(KillDuringSave, KilledAtMomentsSpreadOverTheShutdown)
-{
+TEST_F(KillDuringSave, KilledAtMomentsSpreadOverTheShutdown) {
     for (int run = 0; run < spreadKills; ++run) {
         const auto delay = shutdown * (2 * run + 1) / (2 * spreadKills);
         SCOPED_TRACE(std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count()) +
@@ -60,8 +57,7 @@ TEST_F(KillDuringSave, KilledAtMomentsSpreadOverTheShutdown)
 
 // The moment that matters most, hit on purpose: the new content of a large file is being written
 // and has not yet taken the old file's place. The first such file is norvane.dat, the second nvlog.dat.
-TEST_F(KillDuringSave, KilledWhileALargeFileIsWritten)
-{
+TEST_F(KillDuringSave, KilledWhileALargeFileIsWritten) {
     for (size_t largeFile : {1u, 2u}) {
         SCOPED_TRACE("large file " + std::to_string(largeFile));
         ProgramProcess program(folder.path());

@@ -15,8 +15,7 @@
 
 extern char **environ;
 
-bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
-{
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline)
@@ -26,22 +25,19 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
     return true;
 }
 
-void ProgramProcess::installInto(const QString &folder)
-{
+void ProgramProcess::installInto(const QString &folder) {
     QFile::copy(QStringLiteral(NORVANE_PROGRAM), folder + QStringLiteral("/norvane"));
     QFile::copy(QStringLiteral(MBRLINK_LIBRARY), folder + QStringLiteral("/libmbrlink.so"));
 }
 
-ProgramProcess::ProgramProcess(const QString &folder)
-{
+ProgramProcess::ProgramProcess(const QString &folder) {
     const std::string program = (folder + QStringLiteral("/norvane")).toStdString();
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
     if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0)
         pid_ = -1;
 }
 
-ProgramProcess::~ProgramProcess()
-{
+ProgramProcess::~ProgramProcess() {
     if (started() && running()) {
         kill(pid_, SIGKILL);
         waitForExit(5s);
@@ -50,8 +46,7 @@ ProgramProcess::~ProgramProcess()
 
 // Read from /proc/locks rather than probed with flock(): a probe holds the lock for a moment,
 // and a program starting in that moment would take itself for a second instance.
-bool ProgramProcess::holdsInstanceMutex() const
-{
+bool ProgramProcess::holdsInstanceMutex() const {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat lockFile = {};
     if (!runtime || stat((std::string(runtime) + "/norvaneMutex.lock").c_str(), &lockFile) != 0)
@@ -62,19 +57,18 @@ bool ProgramProcess::holdsInstanceMutex() const
         std::istringstream fields(line);
         std::string number, kind, advisory, access, pid, device;
         fields >> number >> kind >> advisory >> access >> pid >> device;
-        if (kind == "FLOCK" && access == "WRITE" && pid == std::to_string(pid_) && device.ends_with(inodeSuffix))
+        if (kind == "FLOCK" && access == "WRITE" && pid == std::to_string(pid_) &&
+            device.ends_with(inodeSuffix))
             return true;
     }
     return false;
 }
 
-bool ProgramProcess::waitForInstanceMutex() const
-{
+bool ProgramProcess::waitForInstanceMutex() const {
     return waitUntil([this] { return holdsInstanceMutex(); }, 20s);
 }
 
-bool ProgramProcess::catchesTermination() const
-{
+bool ProgramProcess::catchesTermination() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("SigCgt:"))
@@ -82,8 +76,7 @@ bool ProgramProcess::catchesTermination() const
     return false;
 }
 
-long ProgramProcess::cpuTicks() const
-{
+long ProgramProcess::cpuTicks() const {
     std::ifstream statFile("/proc/" + std::to_string(pid_) + "/stat");
     std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
     // Fields after the command name, which may hold blanks: state is field 3, utime 14, stime 15.
@@ -99,8 +92,7 @@ long ProgramProcess::cpuTicks() const
     return utime + stime;
 }
 
-bool ProgramProcess::waitUntilIdle(std::chrono::milliseconds timeout) const
-{
+bool ProgramProcess::waitUntilIdle(std::chrono::milliseconds timeout) const {
     long before = cpuTicks();
     return waitUntil(
         [&] {
@@ -111,8 +103,7 @@ bool ProgramProcess::waitUntilIdle(std::chrono::milliseconds timeout) const
         timeout);
 }
 
-std::set<ino_t> ProgramProcess::unplacedFiles(off_t minimumSize) const
-{
+std::set<ino_t> ProgramProcess::unplacedFiles(off_t minimumSize) const {
     std::set<ino_t> files;
     const std::string fdFolder = "/proc/" + std::to_string(pid_) + "/fd";
     std::error_code error;
@@ -125,16 +116,16 @@ std::set<ino_t> ProgramProcess::unplacedFiles(off_t minimumSize) const
     return files;
 }
 
-void ProgramProcess::sendSignal(int signal) const { kill(pid_, signal); }
+void ProgramProcess::sendSignal(int signal) const {
+    kill(pid_, signal);
+}
 
-std::optional<int> ProgramProcess::waitForExit(std::chrono::milliseconds timeout)
-{
+std::optional<int> ProgramProcess::waitForExit(std::chrono::milliseconds timeout) {
     waitUntil([this] { return !running(); }, timeout);
     return exitCode_;
 }
 
-bool ProgramProcess::running()
-{
+bool ProgramProcess::running() {
     if (!started() || exitCode_)
         return false;
     int status = 0;

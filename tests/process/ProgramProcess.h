@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
 
 class ProgramProcess {
-public:
+  public:
     // Copies the built program and its bridge library into folder, which becomes the program
     // folder: the program keeps its files next to its executable.
     static void installInto(const QString &folder);
@@ -47,7 +47,7 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
     bool running();
 
-private:
+  private:
     long cpuTicks() const;
 
     pid_t pid_ = -1;

@@ -32,8 +32,7 @@ inline const QStringList SavedFiles = QStringList{QStringLiteral("norvane.ini")}
 // entries time-table entries and as many log records: completed and pending ones, every kind of
 // category, Japanese memos and spare columns. Automatic server-time entries are switched off, so
 // the program adds no entry of its own while it runs.
-inline void saveSampleTables(TestWorld &w, int entries)
-{
+inline void saveSampleTables(TestWorld &w, int entries) {
     AppContext &ctx = w.ctx;
     addBuiltInCategories(ctx);
     AddCat(ctx, 101, QStringLiteral("演習"), 4);
@@ -43,11 +42,11 @@ inline void saveSampleTables(TestWorld &w, int entries)
     for (int i = 0; i < entries; ++i)
         addTimeTable(ctx, now.addWallSeconds(60LL * (i - entries / 2)), categories[i % 6],
                      i % 6 == 1 ? QStringLiteral("exp005") : QString(),
-                     QStringLiteral("第%1艦隊 ドック%2").arg(i % 4 + 1).arg(i), QStringLiteral("予備"), {}, {},
-                     i % 7, 5400);
+                     QStringLiteral("第%1艦隊 ドック%2").arg(i % 4 + 1).arg(i), QStringLiteral("予備"), {},
+                     {}, i % 7, 5400);
     for (int i = 0; i < entries; ++i)
-        AddLog(ctx, now.addWallSeconds(-60LL * i), categories[i % 6], QStringLiteral("完了した遠征 %1").arg(i), {},
-               {}, {}, 0);
+        AddLog(ctx, now.addWallSeconds(-60LL * i), categories[i % 6],
+               QStringLiteral("完了した遠征 %1").arg(i), {}, {}, {}, 0);
     ctx.Counters = {{3, 0, QStringLiteral("出撃")}, {1, 0, QStringLiteral("演習")}, {}, {}, {}, {}};
     ctx.Presets = {{0, 5400, 2, QStringLiteral("exp005"), QStringLiteral("海上護衛任務")},
                    {3, 1200, 3, {}, QStringLiteral("建造 20分")}};
@@ -56,8 +55,7 @@ inline void saveSampleTables(TestWorld &w, int entries)
     saveDataFiles(ctx);
 }
 
-inline std::map<QString, QByteArray> readFiles(const TestWorld &w, const QStringList &names)
-{
+inline std::map<QString, QByteArray> readFiles(const TestWorld &w, const QStringList &names) {
     std::map<QString, QByteArray> contents;
     for (const QString &name : names)
         contents[name] = w.readBytes(name);

@@ -6,8 +6,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
-TEST(SaveOnSignal, EmptyFolderGetsEverySavedFile)
-{
+TEST(SaveOnSignal, EmptyFolderGetsEverySavedFile) {
     ProgramFolder folder;
     ProgramProcess program(folder.path());
     ASSERT_TRUE(program.waitForInstanceMutex());
@@ -19,8 +18,7 @@ TEST(SaveOnSignal, EmptyFolderGetsEverySavedFile)
 
 class SaveOnSignalTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(SaveOnSignalTest, PreparedFilesSurviveByteForByte)
-{
+TEST_P(SaveOnSignalTest, PreparedFilesSurviveByteForByte) {
     ProgramFolder folder;
     saveSampleTables(folder.w, 40);
     const auto prepared = readFiles(folder.w, DataFiles);

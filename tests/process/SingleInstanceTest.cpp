@@ -9,15 +9,13 @@
 
 namespace {
 
-std::map<QString, QByteArray> folderContents(const ProgramFolder &folder)
-{
+std::map<QString, QByteArray> folderContents(const ProgramFolder &folder) {
     return readFiles(folder.w, QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name));
 }
 
 } // namespace
 
-TEST(SingleInstance, SecondCopyIsRefusedAndTouchesNoFile)
-{
+TEST(SingleInstance, SecondCopyIsRefusedAndTouchesNoFile) {
     ProgramFolder folder;
     saveSampleTables(folder.w, 30);
     const auto prepared = readFiles(folder.w, DataFiles);

@@ -7,32 +7,27 @@
 #include <deque>
 
 class ScriptedPrompts final : public Prompts {
-public:
+  public:
     void message(const QString &text, const QString &title) override { shown.append(title + u'|' + text); }
-    bool askYesNo(const QString &text, const QString &title) override
-    {
+    bool askYesNo(const QString &text, const QString &title) override {
         shown.append(title + u'|' + text);
         return nextBool();
     }
-    bool askOkCancel(const QString &text, const QString &title) override
-    {
+    bool askOkCancel(const QString &text, const QString &title) override {
         shown.append(title + u'|' + text);
         return nextBool();
     }
-    QString inputBox(const QString &prompt, const QString &title, const QString &) override
-    {
+    QString inputBox(const QString &prompt, const QString &title, const QString &) override {
         shown.append(title + u'|' + prompt);
         return nextText();
     }
-    QString chooseFile(const QString &description, const QString &, const QString &) override
-    {
+    QString chooseFile(const QString &description, const QString &, const QString &) override {
         shown.append(description);
         return nextText();
     }
 
     // Texts of the messages shown, without their titles.
-    QStringList messages() const
-    {
+    QStringList messages() const {
         QStringList texts;
         for (const QString &s : shown)
             texts.append(s.section(u'|', 1));
@@ -43,17 +38,15 @@ public:
     std::deque<bool> answers;
     std::deque<QString> texts;
 
-private:
-    bool nextBool()
-    {
+  private:
+    bool nextBool() {
         if (answers.empty())
             return false;
         const bool a = answers.front();
         answers.pop_front();
         return a;
     }
-    QString nextText()
-    {
+    QString nextText() {
         if (texts.empty())
             return {};
         QString t = texts.front();

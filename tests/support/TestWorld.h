@@ -4,8 +4,8 @@
 
 #include "ManualClock.h"
 #include "ScriptedPrompts.h"
-#include "data/AppContext.h"
 #include "core/CodePage.h"
+#include "data/AppContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +19,7 @@ struct TestWorld {
 
     QString path(const QString &name) const { return ctx.filePath(name); }
 
-    void writeBytes(const QString &name, const QByteArray &bytes) const
-    {
+    void writeBytes(const QString &name, const QByteArray &bytes) const {
         QFile f(path(name));
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
@@ -28,8 +27,7 @@ struct TestWorld {
     // Text is stored in the program's code page.
     void writeText(const QString &name, const QString &text) const { writeBytes(name, toCodePage(text)); }
 
-    QByteArray readBytes(const QString &name) const
-    {
+    QByteArray readBytes(const QString &name) const {
         QFile f(path(name));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
@@ -39,7 +37,6 @@ struct TestWorld {
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
 };
 
-inline LocalDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
-{
+inline LocalDateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
     return LocalDateTime::fromParts(y, mo, d, h, mi, s);
 }

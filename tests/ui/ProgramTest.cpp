@@ -1,9 +1,9 @@
 // The whole program in a temporary folder: start-up, shutdown and fatal errors, driven through
 // the seams.
+#include "ui/Program.h"
 #include "fakes/RecordingSoundPlayer.h"
 #include "fakes/RuntimeFolder.h"
 #include "support/TestWorld.h"
-#include "ui/Program.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,15 +13,13 @@
 namespace {
 
 class ProgramTest : public testing::Test {
-protected:
-    std::unique_ptr<Program> makeProgram()
-    {
-        return std::make_unique<Program>(world.folder.path(),
-                                         ProgramSeams{world.clock, world.prompts, sound,
-                                                      [this](int code) { exitCodes.append(code); }});
+  protected:
+    std::unique_ptr<Program> makeProgram() {
+        return std::make_unique<Program>(
+            world.folder.path(),
+            ProgramSeams{world.clock, world.prompts, sound, [this](int code) { exitCodes.append(code); }});
     }
-    QString label(QWidget &window, const char *name)
-    {
+    QString label(QWidget &window, const char *name) {
         return window.findChild<QLabel *>(QString::fromLatin1(name))->text();
     }
 
@@ -32,8 +30,7 @@ protected:
     QList<int> exitCodes;
 };
 
-TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile)
-{
+TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
     const AppContext &ctx = program->context();
@@ -53,15 +50,15 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile)
 
     program->mainWindow().close(); // closing a window is the way out
     EXPECT_EQ(exitCodes, QList<int>{0});
-    EXPECT_EQ(world.files(), (QStringList{u"category2.dat"_qs, u"newpriset.dat"_qs, u"norvane.dat"_qs,
-                                          u"norvane.ini"_qs, u"nvkazu.dat"_qs, u"nvlog.dat"_qs, u"subcat2.dat"_qs}));
+    EXPECT_EQ(world.files(),
+              (QStringList{u"category2.dat"_qs, u"newpriset.dat"_qs, u"norvane.dat"_qs, u"norvane.ini"_qs,
+                           u"nvkazu.dat"_qs, u"nvlog.dat"_qs, u"subcat2.dat"_qs}));
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
     program->compactWindow().close();
     EXPECT_EQ(exitCodes, QList<int>{0}) << "the second window's close does not run shutdown again";
 }
 
-TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles)
-{
+TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles) {
     auto first = makeProgram();
     ASSERT_TRUE(first->Main());
     auto second = makeProgram();
@@ -73,8 +70,7 @@ TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles)
     EXPECT_TRUE(world.files().isEmpty());
 }
 
-TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWindow)
-{
+TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWindow) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     world.writeText(u"norvane.ini"_qs, u"[LOCATION]\r\nLEFT="_qs + QString::number(screen.width() * 15) +
                                            u"\r\nTOP=1500\r\n[BOOT]\r\nMODE=1\r\n"_qs);
@@ -92,8 +88,7 @@ TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWind
     EXPECT_TRUE(ini.contains(u"[BOOT]\r\nMODE=1\r\n"_qs));
 }
 
-TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds)
-{
+TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds) {
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
     // Folders in the way of every file make each write fail, also for a test run by root.
@@ -101,16 +96,17 @@ TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds)
                              "subcat2.dat", "nvlog.dat"})
         QDir(world.folder.path()).mkdir(QString::fromLatin1(name));
     program->LastProc();
-    EXPECT_EQ(world.prompts.messages(),
-              (QStringList{u"予定データを保存できませんでした。"_qs, u"数取りデータを保存できませんでした。"_qs,
-                           u"プリセットデータを保存できませんでした。"_qs, u"カテゴリデータを保存できませんでした。"_qs,
-                           u"サブカテゴリデータを保存できませんでした。"_qs, u"航海日誌(ログ)を保存できませんでした。"_qs}));
+    EXPECT_EQ(world.prompts.messages(), (QStringList{u"予定データを保存できませんでした。"_qs,
+                                                     u"数取りデータを保存できませんでした。"_qs,
+                                                     u"プリセットデータを保存できませんでした。"_qs,
+                                                     u"カテゴリデータを保存できませんでした。"_qs,
+                                                     u"サブカテゴリデータを保存できませんでした。"_qs,
+                                                     u"航海日誌(ログ)を保存できませんでした。"_qs}));
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
 }
 
-TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard)
-{
+TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard) {
     world.writeBytes(u"norvane.dat"_qs, "0\t2014/07/02 10:00:00\t3\t\tkept\r\n");
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
