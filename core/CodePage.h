@@ -7,7 +7,15 @@
 #include <QStringDecoder>
 #include <QStringView>
 
-// A character the code page cannot hold becomes "?", as the Windows conversion writes it.
+// Linux input methods and other systems produce a few characters in their JIS forms (WAVE DASH,
+// MINUS SIGN, ...) where Windows writes a look-alike of its own; the code page holds only the
+// Windows form. The text with each such character in that form.
+QString withWindowsForms(QStringView text);
+// True when every character of text, in its Windows form, has a place in the code page.
+bool codePageHolds(QStringView text);
+
+// A character the code page cannot hold becomes "?", as the Windows conversion writes it; the JIS
+// forms are written as their Windows forms first.
 QByteArray toCodePage(QStringView text);
 QString fromCodePage(QByteArrayView bytes);
 

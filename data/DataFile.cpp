@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include "core/CodePage.h"
+#include "core/DataText.h"
 #include "core/Files.h"
 #include "core/Helpers.h"
 
@@ -104,7 +105,7 @@ DataLines &DataLines::text(QStringView value) {
     const qsizetype from = content_.size();
     content_ += value;
     for (qsizetype i = from; i < content_.size(); ++i)
-        if (content_[i] == u'\t' || content_[i] == u'\r' || content_[i] == u'\n')
+        if (breaksRecord(content_[i]))
             content_[i] = u' ';
     return *this;
 }
