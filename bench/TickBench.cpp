@@ -24,7 +24,7 @@ struct World {
             addTimeTable(ctx, start.addWallSeconds(60LL * (i - entries / 2) + 3600), 1 + i % 3, {},
                          QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
         for (int i = 0; i < entries / 2; ++i)
-            ctx.TimeTable[i].pending = false;
+            ctx.TimeTable.setPending(i, false);
         // Both windows show pending entries, so every tick formats countdowns.
         top.TopPage = entries / 2 / FrmTop::RowsPerPage;
         top.viewTimeTable(top.TopPage);
@@ -92,7 +92,7 @@ BENCHMARK(BM_IdleCompletionWalk)->Unit(benchmark::kMicrosecond);
 void BM_TickAfterTableEdit(benchmark::State &state) {
     World &w = world();
     for (auto _ : state) {
-        w.completion.tableEdited();
+        w.ctx.TimeTable.setMemo(0, QStringLiteral("edited"));
         w.top.viewTimeTableRealTime();
     }
 }

@@ -5,6 +5,7 @@
 #include "core/AppSettings.h"
 #include "core/Clock.h"
 #include "core/Prompts.h"
+#include "data/EntryTable.h"
 #include "data/NotifyState.h"
 #include "data/Records.h"
 
@@ -29,10 +30,7 @@ struct AppContext {
     QString CurrentProcName;
     bool SuppressEvents = false;
 
-    QList<TimeTableEntry> TimeTable;
-    // Counts every change of the time table's entries through the data procedures, so a cached
-    // view of it (the tick's earliest due moment) knows when to look again.
-    quint64 timeTableEdits = 0;
+    EntryTable TimeTable;
     QList<CategoryRecord> Categories;
     QList<SubCategoryRecord> SubCategories;
     QList<ServerEventRecord> ServerEvents;

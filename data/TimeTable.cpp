@@ -3,18 +3,12 @@
 #include "DataFile.h"
 #include "Log.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString TimeTableFile = QStringLiteral("norvane.dat");
 
 void logEntry(AppContext &ctx, const TimeTableEntry &e) {
     AddLog(ctx, e.dueAt, e.category, e.memo, e.spare1, e.spare2, e.spare3, e.spareNum);
-}
-
-bool dueEarlier(const TimeTableEntry &a, const TimeTableEntry &b) {
-    return a.dueAt < b.dueAt;
 }
 
 } // namespace
@@ -29,15 +23,10 @@ bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTim
     return now < dueMoment(settings, dueAt, category);
 }
 
-void noteTimeTableEdited(AppContext &ctx) {
-    ++ctx.timeTableEdits;
-}
-
 bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
                   const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
                   qint32 spareNum, qint32 durationSec) {
     ctx.CurrentProcName = QStringLiteral("addTimeTable");
-    noteTimeTableEdited(ctx);
     ctx.TimeTable.append(
         {0, dueAt, category, subCategory, memo, spare1, spare2, spare3, spareNum, durationSec, true});
     return true;
@@ -47,36 +36,22 @@ void delRec(AppContext &ctx, qsizetype index) {
     ctx.CurrentProcName = QStringLiteral("delRec");
     if (index < 0 || index >= ctx.TimeTable.size())
         return;
-    logEntry(ctx, ctx.TimeTable[index]);
+    logEntry(ctx, ctx.TimeTable.at(index));
     ctx.TimeTable.removeAt(index);
-    noteTimeTableEdited(ctx);
 }
 
 void delFinished(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("delFinished");
     const LocalDateTime now = ctx.clock.now();
-    QList<TimeTableEntry> kept;
-    kept.reserve(ctx.TimeTable.size());
-    for (TimeTableEntry &e : ctx.TimeTable) {
-        if (IsEntryPending(ctx, now, e.dueAt, e.category))
-            kept.append(std::move(e));
-        else
-            logEntry(ctx, e);
-    }
-    ctx.TimeTable = std::move(kept);
-    noteTimeTableEdited(ctx);
+    const QList<TimeTableEntry> finished = ctx.TimeTable.takeIf(
+        [&](const TimeTableEntry &e) { return !IsEntryPending(ctx, now, e.dueAt, e.category); });
+    for (const TimeTableEntry &e : finished)
+        logEntry(ctx, e);
 }
 
 void sortTask(AppContext &ctx) {
     ctx.CurrentProcName = QStringLiteral("sortTask");
-    // The table is almost always sorted but for a few appended entries: sort only the unsorted
-    // tail and merge it in, which is linear then and stable like an insertion sort.
-    auto &table = ctx.TimeTable;
-    const auto tail = std::is_sorted_until(table.begin(), table.end(), dueEarlier);
-    if (tail == table.end())
-        return;
-    std::stable_sort(tail, table.end(), dueEarlier);
-    std::inplace_merge(table.begin(), tail, table.end(), dueEarlier);
+    ctx.TimeTable.sortByDue();
 }
 
 bool inputData(AppContext &ctx) {
@@ -93,7 +68,6 @@ bool inputData(AppContext &ctx) {
                               *duration, IsEntryPending(ctx, now, *dueAt, *category)});
         return true;
     };
-    noteTimeTableEdited(ctx);
     return readDataFile(ctx, TimeTableFile, DataColumns::wideLimit, read) != DataFileRead::Failed;
 }
 

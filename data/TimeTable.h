@@ -14,10 +14,6 @@ inline bool IsEntryPending(const AppContext &ctx, LocalDateTime now, LocalDateTi
     return IsEntryPending(ctx.settings, now, dueAt, category);
 }
 
-// Bumps ctx.timeTableEdits: for changes to an entry's dueAt or category made in place, which the
-// tick's cheap idle check would otherwise not see.
-void noteTimeTableEdited(AppContext &ctx);
-
 bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
                   const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
                   qint32 spareNum, qint32 durationSec);

@@ -28,16 +28,15 @@ void Completion::completeDueEntries(LocalDateTime now) {
         complete(i);
         completedAny = true;
     }
-    // After actions ran, the table may have changed under the walk; the next tick walks again.
-    if (completedAny)
-        earliest_.forget();
-    else
+    // After actions ran, the table may have changed under the walk; a completion changes the
+    // table's version, so the next tick walks again.
+    if (!completedAny)
         earliest_.remember(ctx_, earliest);
 }
 
 void Completion::complete(qsizetype index) {
-    TimeTableEntry &entry = ctx_.TimeTable[index];
-    entry.pending = false;
+    ctx_.TimeTable.setPending(index, false);
+    const TimeTableEntry &entry = ctx_.TimeTable.at(index);
     // Copies: the entry may move or vanish while the actions run a nested message loop.
     const qint32 category = entry.category;
     const QString subCategory = entry.subCategory;

@@ -14,9 +14,6 @@ class Completion {
     void completeIfFlagged(qsizetype index);
     // Every due and flagged entry of the table, in table order.
     void completeDueEntries(LocalDateTime now);
-    // Call after removing entries or editing an entry's date-time or category: those changes
-    // are not seen by the cheap check of an idle tick.
-    void tableEdited() { earliest_.forget(); }
 
     CompletionHooks hooks;
 

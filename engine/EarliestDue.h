@@ -14,14 +14,12 @@ class EarliestDue {
     // After a walk that completed nothing: the earliest due moment of the flagged entries, or
     // none when no entry is flagged.
     void remember(const AppContext &ctx, std::optional<LocalDateTime> earliest);
-    void forget() { known_ = false; }
 
   private:
     bool known_ = false;
-    // Adding, removing and loading entries count in ctx.timeTableEdits and switching the
-    // one-minute rule moves due moments, so both are checked on every tick; in-place edits of a
-    // due time or category call forget() or noteTimeTableEdited().
-    quint64 tableEdits_ = 0;
+    // Every change of the table counts in its version and switching the one-minute rule moves due
+    // moments, so both are checked on every tick.
+    quint64 tableVersion_ = 0;
     bool oneMinuteEarly_ = false;
     std::optional<LocalDateTime> earliest_;
 };

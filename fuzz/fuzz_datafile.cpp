@@ -66,15 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     case 0: {
         if (!inputData(ctx))
             break;
-        auto loaded = ctx.TimeTable;
+        QList<TimeTableEntry> loaded(ctx.TimeTable.begin(), ctx.TimeTable.end());
         if (!outputData(ctx))
             __builtin_trap();
         ctx.TimeTable.clear();
         if (!inputData(ctx) || ctx.TimeTable.size() != loaded.size())
             __builtin_trap();
         for (qsizetype i = 0; i < loaded.size(); ++i) {
-            loaded[i].pending = ctx.TimeTable[i].pending;
-            if (clean && !(loaded[i] == ctx.TimeTable[i]))
+            loaded[i].pending = ctx.TimeTable.at(i).pending;
+            if (clean && !(loaded[i] == ctx.TimeTable.at(i)))
                 __builtin_trap();
         }
         break;

@@ -154,7 +154,6 @@ void FrmMini::miniNext() {
 void FrmMini::miniDel() {
     ctx_.CurrentProcName = QStringLiteral("miniDel");
     delRec(ctx_, MiniRecIndex);
-    completion_.tableEdited();
     if (qsizetype(MiniRecIndex) >= ctx_.TimeTable.size())
         --MiniRecIndex;
     setMiniRecPos(MiniRecIndex);

@@ -112,7 +112,7 @@ void FrmTop::viewTimeTable(qint32 page) {
     setUpdatesEnabled(false);
     lblPage->clear();
     Timer1.stop();
-    const QList<TimeTableEntry> &table = ctx_.TimeTable;
+    const EntryTable &table = ctx_.TimeTable;
     for (int r = 0; r < RowsPerPage; ++r) {
         const qsizetype i = qsizetype(page) * RowsPerPage + r;
         if (i < table.size()) {
@@ -141,7 +141,7 @@ void FrmTop::viewTimeTableRealTime() {
     const LocalDateTime now = ctx_.clock.now();
     // Nine ticks in ten fall in a second already drawn: the rows can only read differently once
     // the second, the table, the page or the one-minute rule has changed.
-    const RowsDrawn drawing{now, ctx_.timeTableEdits, TopPage, ctx_.settings.OneMinuteEarly};
+    const RowsDrawn drawing{now, ctx_.TimeTable.version(), TopPage, ctx_.settings.OneMinuteEarly};
     if (rowsDrawn_ == drawing) {
         completion_.completeDueEntries(now);
         return;

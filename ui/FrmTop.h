@@ -47,7 +47,7 @@ class FrmTop : public FixedWindow {
 
     struct RowsDrawn {
         LocalDateTime second;
-        quint64 tableEdits;
+        quint64 tableVersion;
         qint32 page;
         bool oneMinuteEarly;
         bool operator==(const RowsDrawn &) const = default;

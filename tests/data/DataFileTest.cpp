@@ -64,7 +64,7 @@ TEST(DataFileRead, ColumnConversions) {
                                        u"x\t2014/07/02 10:00:00\t3.5\r\n"_qs);
     ASSERT_TRUE(inputData(world.ctx));
     ASSERT_EQ(world.ctx.TimeTable.size(), 2);
-    const TimeTableEntry &a = world.ctx.TimeTable[0];
+    const TimeTableEntry &a = world.ctx.TimeTable.at(0);
     EXPECT_EQ(a.entryNo, 7);
     EXPECT_EQ(a.dueAt.toString(), u"2014/07/02 09:05:00"_qs);
     EXPECT_EQ(a.category, 2);
@@ -72,8 +72,8 @@ TEST(DataFileRead, ColumnConversions) {
     EXPECT_EQ(a.memo, u"遠征 メモ"_qs);
     EXPECT_EQ(a.spareNum, 0);
     EXPECT_EQ(a.durationSec, 0);
-    EXPECT_EQ(world.ctx.TimeTable[1].entryNo, 0) << "a column that is no number reads as 0";
-    EXPECT_EQ(world.ctx.TimeTable[1].category, 4);
+    EXPECT_EQ(world.ctx.TimeTable.at(1).entryNo, 0) << "a column that is no number reads as 0";
+    EXPECT_EQ(world.ctx.TimeTable.at(1).category, 4);
 }
 
 TEST(DataFileWrite, ExactBytesAndRoundTrip) {
@@ -86,13 +86,12 @@ TEST(DataFileWrite, ExactBytesAndRoundTrip) {
                                 toCodePage(u"遠征 タブ  改行"_qs) + "\ts1\t\t?\t-1\t900\r\n";
     EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), expected);
 
-    const QList<TimeTableEntry> written = world.ctx.TimeTable;
     world.ctx.TimeTable.clear();
     ASSERT_TRUE(inputData(world.ctx));
     ASSERT_EQ(world.ctx.TimeTable.size(), 1);
-    EXPECT_EQ(world.ctx.TimeTable[0].memo, u"遠征 タブ  改行"_qs);
-    EXPECT_EQ(world.ctx.TimeTable[0].durationSec, 900);
-    EXPECT_TRUE(world.ctx.TimeTable[0].pending);
+    EXPECT_EQ(world.ctx.TimeTable.at(0).memo, u"遠征 タブ  改行"_qs);
+    EXPECT_EQ(world.ctx.TimeTable.at(0).durationSec, 900);
+    EXPECT_TRUE(world.ctx.TimeTable.at(0).pending);
 }
 
 TEST(DataFileWrite, FailureLeavesThePreviousFileWhole) {

@@ -56,10 +56,10 @@ TEST(TimeTable, SortIsStableAndMergesAppendedEntries) {
     add(world.ctx, at(2014, 7, 2, 9, 30), 1, u"D"_qs);
     add(world.ctx, at(2014, 7, 2, 10, 0), 1, u"E"_qs);
     add(world.ctx, at(2014, 7, 2, 8, 0), 1, u"F"_qs);
-    world.ctx.TimeTable[0].pending = false;
+    world.ctx.TimeTable.setPending(0, false);
     sortTask(world.ctx);
     EXPECT_EQ(memos(world.ctx), (QStringList{u"F"_qs, u"B"_qs, u"D"_qs, u"A"_qs, u"C"_qs, u"E"_qs}));
-    EXPECT_FALSE(world.ctx.TimeTable[1].pending) << "the flag moves with its entry";
+    EXPECT_FALSE(world.ctx.TimeTable.at(1).pending) << "the flag moves with its entry";
 }
 
 TEST(TimeTable, DelRecLogsAndIgnoresBadIndices) {
@@ -103,7 +103,7 @@ TEST(TimeTable, LoadDecidesPendingOnce) {
     world.clock.set(at(2014, 7, 2, 9, 0));
     ASSERT_TRUE(inputData(world.ctx));
     ASSERT_EQ(world.ctx.TimeTable.size(), 3);
-    EXPECT_FALSE(world.ctx.TimeTable[0].pending);
-    EXPECT_FALSE(world.ctx.TimeTable[1].pending);
-    EXPECT_TRUE(world.ctx.TimeTable[2].pending);
+    EXPECT_FALSE(world.ctx.TimeTable.at(0).pending);
+    EXPECT_FALSE(world.ctx.TimeTable.at(1).pending);
+    EXPECT_TRUE(world.ctx.TimeTable.at(2).pending);
 }

@@ -109,13 +109,12 @@ TEST_F(CompletionTest, NestedTicksDuringTheActionsCompleteNothingTwice) {
     EXPECT_EQ(completedMemos(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
-// An entry edited in place to fall due earlier than everything else is seen once the editor says
-// so; without that word the idle tick would not look.
-TEST_F(CompletionTest, AnInPlaceEditCompletesAfterTableEdited) {
+// The idle tick remembers that nothing falls due before 13:00; an entry edited in place to fall
+// due in the past must not wait for that moment.
+TEST_F(CompletionTest, ADueMomentEditedIntoThePastCompletesAtTheNextTick) {
     add(at(13, 0, 0), 3, QStringLiteral("edited"));
     completion.completeDueEntries(clock.now());
-    ctx.TimeTable[0].dueAt = at(11, 0, 0);
-    completion.tableEdited();
+    ctx.TimeTable.setDueAt(0, at(11, 0, 0));
     completion.completeDueEntries(clock.now());
     EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("edited")});
 }
@@ -181,7 +180,6 @@ TEST(CompletionWalk, MatchesAWalkOfTheWholeTableOnEveryTick) {
                 const int index = pick(int(ctx.TimeTable.size()));
                 for (AppContext *c : {&ctx, &reference})
                     delRec(*c, index);
-                completion.tableEdited();
             }
             break;
         case 3:
@@ -190,10 +188,9 @@ TEST(CompletionWalk, MatchesAWalkOfTheWholeTableOnEveryTick) {
                 const LocalDateTime due = clock.now().addWallSeconds(pick(200) - 20);
                 const qint32 category = pick(4);
                 for (AppContext *c : {&ctx, &reference}) {
-                    c->TimeTable[index].dueAt = due;
-                    c->TimeTable[index].category = category;
+                    c->TimeTable.setDueAt(index, due);
+                    c->TimeTable.setCategory(index, category);
                 }
-                completion.tableEdited();
             }
             break;
         case 4:
@@ -207,12 +204,14 @@ TEST(CompletionWalk, MatchesAWalkOfTheWholeTableOnEveryTick) {
         }
         const LocalDateTime now = clock.now();
         completion.completeDueEntries(now);
-        for (TimeTableEntry &entry : reference.TimeTable)
+        for (qsizetype i = 0; i < reference.TimeTable.size(); ++i) {
+            const TimeTableEntry &entry = reference.TimeTable.at(i);
             if (entry.pending && !IsEntryPending(reference, now, entry.dueAt, entry.category)) {
-                entry.pending = false;
+                reference.TimeTable.setPending(i, false);
                 completedByReference.append(now.toString() + QStringLiteral(" その他 // ") + entry.memo +
                                             QStringLiteral(" // ") + entry.dueAt.toString());
             }
+        }
         ASSERT_EQ(completedByWalk, completedByReference) << "step " << step;
     }
     EXPECT_GT(completedByWalk.size(), 500);

@@ -38,10 +38,10 @@ class CompletionOrder : public WindowsFixture, public testing::WithParamInterfac
 // The shown rows complete first, then the rest of the table from the top.
 TEST_P(CompletionOrder, ShownRowsFirstThenTableOrder) {
     addMany(12, at(13, 0, 0));
-    ctx.TimeTable[2].dueAt = at(12, 0, 0);
-    ctx.TimeTable[2].memo = QStringLiteral("on page 1");
-    ctx.TimeTable[11].dueAt = at(12, 0, 0);
-    ctx.TimeTable[11].memo = QStringLiteral("on page 2");
+    ctx.TimeTable.setDueAt(2, at(12, 0, 0));
+    ctx.TimeTable.setMemo(2, QStringLiteral("on page 1"));
+    ctx.TimeTable.setDueAt(11, at(12, 0, 0));
+    ctx.TimeTable.setMemo(11, QStringLiteral("on page 2"));
     top.TopPage = GetParam().page;
     top.viewTimeTable(top.TopPage);
 
@@ -96,6 +96,18 @@ TEST_F(WindowsFixture, AnEntryAlreadyDueAtLoadShowsCompletedWithoutActions) {
     clock.set(at(12, 0, 0));
     tickBoth();
     EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("future")});
+}
+
+// The idle ticks remember that nothing falls due before 13:00; an entry off the shown page edited
+// to fall due in the past completes at the very next tick all the same.
+TEST_F(WindowsFixture, AnEntryEditedIntoThePastCompletesAtTheNextTick) {
+    addMany(12, at(13, 0, 0));
+    top.viewTimeTable(0);
+    tickBoth();
+    ctx.TimeTable.setDueAt(11, at(10, 0, 0));
+    ctx.TimeTable.setMemo(11, QStringLiteral("edited"));
+    top.viewTimeTableRealTime();
+    EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("edited")});
 }
 
 // A message box inside the actions runs a nested event loop in which both windows' timers tick

@@ -79,8 +79,8 @@ TEST_F(WindowsFixture, ATickInTheSameSecondRedrawsAfterTheTableChanged) {
     EXPECT_EQ(row(0, QStringLiteral("lblTime")), QStringLiteral("02:00:00"));
     EXPECT_EQ(row(1, QStringLiteral("lblTime")), QString());
     ctx.settings.OneMinuteEarly = true;
-    ctx.TimeTable[0].category = 1;
-    ctx.TimeTable[0].dueAt = at(11, 1, 0);
+    ctx.TimeTable.setCategory(0, 1);
+    ctx.TimeTable.setDueAt(0, at(11, 1, 0));
     top.viewTimeTableRealTime();
     EXPECT_EQ(row(0, QStringLiteral("lblTime")), QStringLiteral("完了"));
 }
