@@ -77,9 +77,15 @@ void Program::buildWindows() {
     completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
     top_ = std::make_unique<FrmTop>(ctx_, *completion_);
     mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
+    // The tools are windows of their own beside the main window, which stays usable.
+    repair_ = std::make_unique<FrmRepair>(ctx_);
+    count_ = std::make_unique<FrmCount>(ctx_);
+    connect(top_.get(), &FrmTop::repairCalculatorRequested, repair_.get(), &FrmRepair::showRepair);
+    connect(top_.get(), &FrmTop::tallyCounterRequested, count_.get(), &FrmCount::showFrmCount);
     const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
-    top_->setWindowIcon(icon);
-    mini_->setWindowIcon(icon);
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{top_.get(), mini_.get(), repair_.get(), count_.get()})
+        window->setWindowIcon(icon);
     mini_->setWindowTitle(Title);
     top_->onClose = [this] { LastProc(); };
     mini_->onClose = [this] { LastProc(); };
