@@ -2,6 +2,7 @@
 
 #include "app/TallyCounter.h"
 #include "ui/EventFilter.h"
+#include "ui/SavableText.h"
 #include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
 
@@ -55,6 +56,7 @@ void FrmCount::buildRow(int row) {
     // A typed note stays free text: not completed from the list, not added to it.
     note->setCompleter(nullptr);
     note->setInsertPolicy(QComboBox::NoInsert);
+    keepTextSavable(note->lineEdit());
     selectAllOnFocus(note);
 
     btnMinus[row] = makeButton(QStringLiteral("btnMinus"), row, {368, top, 25, 21}, QStringLiteral("－"));

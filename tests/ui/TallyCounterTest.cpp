@@ -71,13 +71,18 @@ TEST_F(TallyCounter, NotesAreStoredAtEachKeystrokeWithoutSurroundingBlanks) {
     EXPECT_EQ(program->context().Counters[3].note, u"boss 24"_qs);
     EXPECT_EQ(note(3)->currentText(), u"  boss 24  "_qs) << "the box keeps the blanks";
 
+    // Text that reaches nvkazu.dat follows the program's one input rule.
+    note(2)->lineEdit()->insert(u"a\tb"_qs);
+    note(2)->lineEdit()->insert(u"€"_qs);
+    EXPECT_EQ(program->context().Counters[2].note, u"a b"_qs);
+
     note(4)->setCurrentIndex(7); // a choice from the list
     EXPECT_EQ(program->context().Counters[4].note, u"潜水艦15回"_qs);
 
     counter().close();
     program->LastProc();
-    EXPECT_EQ(world.readText(u"nvkazu.dat"_qs).section(u"\r\n"_qs, 3, 4),
-              u"0\t0\tboss 24\r\n0\t0\t潜水艦15回"_qs);
+    EXPECT_EQ(world.readText(u"nvkazu.dat"_qs).section(u"\r\n"_qs, 2, 4),
+              u"0\t0\ta b\r\n0\t0\tboss 24\r\n0\t0\t潜水艦15回"_qs);
 }
 
 TEST_F(TallyCounter, EveryListOffersTheEightBuiltInNotesWhateverTheNotesHeld) {
