@@ -14,7 +14,13 @@ FrmRepair::FrmRepair(AppContext &ctx, QWidget *parent)
 void FrmRepair::buildLayout() {
     makeLabel(this, QStringLiteral("Label5"), {16, 8, 289, 13},
               QStringLiteral("入力した内容から修理時間を計算します。"));
-    makeLabel(this, QStringLiteral("Label1"), {16, 40, 81, 13}, QStringLiteral("レベル(1～99)"));
+    QLabel *levelCaption =
+        makeLabel(this, QStringLiteral("Label1"), {16, 40, 81, 13}, QStringLiteral("レベル(1～99)"));
+    // The caption is a few pixels wider than its place before the level box; closer letters keep
+    // its closing bracket in sight.
+    QFont closer = levelCaption->font();
+    closer.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    levelCaption->setFont(closer);
     txtLevel = makeNumberBox(QStringLiteral("txtLevel"), {96, 32, 41, 25}, 2);
     makeLabel(this, QStringLiteral("Label2"), {16, 72, 57, 13}, QStringLiteral("艦種"));
     cboShipType = new QComboBox(this);
