@@ -40,8 +40,9 @@ class Program : public QObject {
     AppContext &context() { return ctx_; }
     FrmTop &mainWindow() { return *top_; }
     FrmMini &compactWindow() { return *mini_; }
-    FrmRepair &repairCalculator() { return *repair_; }
-    FrmCount &tallyCounter() { return *count_; }
+    // Built at the first call.
+    FrmRepair &repairCalculator();
+    FrmCount &tallyCounter();
     // Null until the first window is up (and after a refused start).
     TrayIcon *trayIcon() { return tray_.get(); }
     Completion &completion() { return *completion_; }
