@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window and the compact window: the real program,
-# started under Xvfb in a temporary folder with sample entries.
+# Takes the README's screenshots of the main window, the compact window and the two tool windows:
+# the real program, started under Xvfb in a temporary folder with sample entries and counters.
 # Usage: bash scripts/screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +31,8 @@ write_data norvane.dat \
     $'0\t'"$(due 8850)"$'\t2\texp021\t北方鼠輸送作戦 第3艦隊\t\t\t\t0\t8400' \
     $'0\t'"$(due 10800)"$'\t3\t\t大型艦建造\t\t\t\t0\t10800' \
     $'0\t'"$(due 16200)"$'\t2\texp009\tタンカー護衛任務 第4艦隊\t\t\t\t0\t14400'
+write_data nvkazu.dat $'7\t0\t遠征成功10回' $'2\t0\t補給艦3隻/5隻/50隻撃沈' $'18\t0\tボス到達24回(あ号条件1)' \
+    $'1\t0\t近代化改修2回/15回' $'0\t0\t' $'0\t0\t'
 
 shoot() { # boot mode, output picture
     printf '[BOOT]\r\nMODE=%s\r\n' "$1" >"$work/program/norvane.ini"
@@ -49,6 +51,37 @@ shoot() { # boot mode, output picture
     kill -TERM "$pid"
     wait "$pid"
 }
+# The tool windows open from the main window's buttons, which takes a pointer and a keyboard.
+shoot_tools() {
+    printf '[BOOT]\r\nMODE=0\r\n' >"$work/program/norvane.ini"
+    "$work/program/norvane" >/dev/null 2>&1 &
+    local pid=$! main repair counter
+    main=$(xdotool search --sync --onlyvisible --name '^Norvane - ' | head -1)
+    xdotool mousemove --window "$main" 536 16 click 1 mousemove 0 0 # the crane: the calculator
+    repair=$(xdotool search --sync --onlyvisible --name '^修理時間計算器$' | head -1)
+    sleep 0.5
+    # Level 50, the third class, 10 of 30 hit points, then the button.
+    xdotool type --delay 50 50
+    xdotool key --delay 50 Tab Down Down Tab
+    xdotool type --delay 50 10
+    xdotool key Tab
+    xdotool type --delay 50 30
+    xdotool key --delay 50 Tab space
+    sleep 0.5
+    import -window "$repair" docs/repair-calculator.png
+    xdotool mousemove --window "$main" 508 16 click 1 mousemove 0 0 # the tally counter
+    counter=$(xdotool search --sync --onlyvisible --name '^数取り器 - Norvane$' | head -1)
+    sleep 0.5
+    import -window "$counter" docs/tally-counter.png
+    kill -TERM "$pid"
+    wait "$pid"
+}
 shoot 0 docs/main-window.png
 shoot 1 docs/compact-window.png
 echo "docs/main-window.png and docs/compact-window.png written"
+if command -v xdotool >/dev/null; then
+    shoot_tools
+    echo "docs/repair-calculator.png and docs/tally-counter.png written"
+else
+    echo "xdotool is not installed: the tool windows were not taken" >&2
+fi

@@ -64,8 +64,8 @@ void FrmTop::buildRows() {
     }
 }
 
-// The tools, presets, the entry dialog and the removal of completed entries arrive with their
-// own windows; until then their buttons are shown disabled.
+// Presets, the preferences, the entry dialog and the removal of completed entries arrive with
+// their own windows; until then their buttons are shown disabled.
 void FrmTop::buildButtons() {
     Command3 = makePictureButton(this, QStringLiteral("Command3"), {440, 4, 25, 25},
                                  QStringLiteral("plus.svg"), QStringLiteral("予定を追加"));
@@ -93,13 +93,15 @@ void FrmTop::buildButtons() {
     btnTopNext = makePictureButton(this, QStringLiteral("btnTopNext"), {552, 260, 25, 25},
                                    QStringLiteral("arrow-right.svg"), QStringLiteral("次のページ"),
                                    QStringLiteral("arrow-right-disabled.svg"));
-    for (QToolButton *later : {Command3, btnPref, btnKazu, btnRepair, delFin})
+    for (QToolButton *later : {Command3, btnPref, delFin})
         later->setEnabled(false);
 }
 
 void FrmTop::connectControls() {
     connect(&Timer1, &QTimer::timeout, this, &FrmTop::viewTimeTableRealTime);
     connect(Command8, &QToolButton::clicked, this, &FrmTop::compactWindowRequested);
+    connect(btnRepair, &QToolButton::clicked, this, &FrmTop::repairCalculatorRequested);
+    connect(btnKazu, &QToolButton::clicked, this, &FrmTop::tallyCounterRequested);
     connect(btnTopPrev, &QToolButton::clicked, this, &FrmTop::TopPrev);
     connect(btnTopNext, &QToolButton::clicked, this, &FrmTop::TopNext);
     connectSoundSwitch(ctx_, completion_.hooks.sound, chkWav, lblWav);

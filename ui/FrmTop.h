@@ -38,6 +38,10 @@ class FrmTop : public FixedWindow {
   signals:
     // Command8: the user asks for the compact window.
     void compactWindowRequested();
+    // btnRepair: the user asks for the repair-time calculator.
+    void repairCalculatorRequested();
+    // btnKazu: the user asks for the tally counter.
+    void tallyCounterRequested();
 
   private:
     void buildLayout();

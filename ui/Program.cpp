@@ -77,12 +77,33 @@ void Program::buildWindows() {
     completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
     top_ = std::make_unique<FrmTop>(ctx_, *completion_);
     mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
+    connect(top_.get(), &FrmTop::repairCalculatorRequested, this,
+            [this] { repairCalculator().showRepair(); });
+    connect(top_.get(), &FrmTop::tallyCounterRequested, this, [this] { tallyCounter().showFrmCount(); });
     const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
     top_->setWindowIcon(icon);
     mini_->setWindowIcon(icon);
     mini_->setWindowTitle(Title);
     top_->onClose = [this] { LastProc(); };
     mini_->onClose = [this] { LastProc(); };
+}
+
+// The tools are windows of their own beside the main window, which stays usable; they are built
+// when first asked for, so that start-up does not wait for them.
+FrmRepair &Program::repairCalculator() {
+    if (!repair_) {
+        repair_ = std::make_unique<FrmRepair>(ctx_);
+        repair_->setWindowIcon(top_->windowIcon());
+    }
+    return *repair_;
+}
+
+FrmCount &Program::tallyCounter() {
+    if (!count_) {
+        count_ = std::make_unique<FrmCount>(ctx_);
+        count_->setWindowIcon(top_->windowIcon());
+    }
+    return *count_;
 }
 
 void Program::addTrayIcon() {

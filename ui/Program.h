@@ -7,7 +7,9 @@
 #include "core/platform/TerminationSignals.h"
 #include "data/AppContext.h"
 #include "engine/Completion.h"
+#include "ui/FrmCount.h"
 #include "ui/FrmMini.h"
+#include "ui/FrmRepair.h"
 #include "ui/TrayIcon.h"
 
 #include <functional>
@@ -38,6 +40,9 @@ class Program : public QObject {
     AppContext &context() { return ctx_; }
     FrmTop &mainWindow() { return *top_; }
     FrmMini &compactWindow() { return *mini_; }
+    // Built at the first call.
+    FrmRepair &repairCalculator();
+    FrmCount &tallyCounter();
     // Null until the first window is up (and after a refused start).
     TrayIcon *trayIcon() { return tray_.get(); }
     Completion &completion() { return *completion_; }
@@ -55,6 +60,8 @@ class Program : public QObject {
     std::unique_ptr<Completion> completion_;
     std::unique_ptr<FrmTop> top_;
     std::unique_ptr<FrmMini> mini_;
+    std::unique_ptr<FrmRepair> repair_;
+    std::unique_ptr<FrmCount> count_;
     std::unique_ptr<TrayIcon> tray_;
     TerminationSignals terminationSignals_;
     bool ended_ = false;

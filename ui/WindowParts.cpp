@@ -14,11 +14,24 @@ static void loadPictures() {
 }
 
 QFont labelFont() {
+    return gothicFont(13);
+}
+
+QFont gothicFont(int pixels) {
     QFont font;
     font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"),
                       QStringLiteral("MS Gothic"), QStringLiteral("Noto Sans Mono CJK JP")});
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont minchoFont(int pixels) {
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAMincho"), QStringLiteral("ＭＳ 明朝"), QStringLiteral("MS Mincho"),
+                      QStringLiteral("Noto Serif CJK JP")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixels);
     return font;
 }
 

@@ -10,6 +10,10 @@
 // A fixed-width Japanese font at 9.75 points of a 96-dpi screen, in pixels so that the texts fit
 // the fixed layout whatever the desktop's font scaling.
 QFont labelFont();
+// The same font at another size, in pixels of a 96-dpi screen.
+QFont gothicFont(int pixels);
+// A Japanese serif font, in pixels of a 96-dpi screen.
+QFont minchoFont(int pixels);
 
 // Labels have transparent backgrounds: the window's colour or picture shows through.
 QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text = {},

@@ -58,6 +58,23 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_EQ(exitCodes, QList<int>{0}) << "the second window's close does not run shutdown again";
 }
 
+TEST_F(ProgramTest, ToolButtonsOpenTheirWindowsBesideTheMainWindowAndClosingThemEndsNothing) {
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    FrmTop &top = program->mainWindow();
+    top.findChild<QAbstractButton *>(u"btnRepair"_qs)->click();
+    top.findChild<QAbstractButton *>(u"btnKazu"_qs)->click();
+    EXPECT_TRUE(program->repairCalculator().isVisible());
+    EXPECT_TRUE(program->tallyCounter().isVisible());
+    EXPECT_FALSE(program->repairCalculator().isModal() || program->tallyCounter().isModal());
+    EXPECT_TRUE(top.isVisible());
+
+    program->repairCalculator().close();
+    program->tallyCounter().close();
+    EXPECT_TRUE(exitCodes.isEmpty());
+    EXPECT_TRUE(world.files().isEmpty());
+}
+
 TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles) {
     auto first = makeProgram();
     ASSERT_TRUE(first->Main());

@@ -1,0 +1,31 @@
+#include "TallyCounter.h"
+
+#include <QtNumeric>
+#include <stdexcept>
+
+QString countText(qint32 count) {
+    return QString::number(count) + QStringLiteral("回目");
+}
+
+QString KazuPlusMinus(AppContext &ctx, qsizetype index, qint32 delta) {
+    ctx.CurrentProcName = QStringLiteral("KazuPlusMinus");
+    CounterRecord &counter = ctx.Counters[index];
+    qint32 sum = 0;
+    if (qAddOverflow(counter.count, delta, &sum))
+        throw std::overflow_error("Overflow");
+    counter.count = sum;
+    return countText(sum);
+}
+
+QString KazuReset(AppContext &ctx, qsizetype index) {
+    ctx.CurrentProcName = QStringLiteral("KazuReset");
+    ctx.Counters[index].count = 0;
+    return countText(0);
+}
+
+void KazuTxtChange(AppContext &ctx, qsizetype index, const QString &text) {
+    ctx.CurrentProcName = QStringLiteral("KazuTxtChange");
+    if (ctx.SuppressEvents)
+        return;
+    ctx.Counters[index].note = text.trimmed();
+}

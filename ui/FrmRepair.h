@@ -1,0 +1,34 @@
+// The repair-time calculator: a ship's level, class and hit points in, its time in the dock out.
+// It only shows the result; nothing is stored.
+#pragma once
+
+#include "app/RepairTime.h"
+#include "ui/FixedWindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+class FrmRepair : public FixedWindow {
+    Q_OBJECT
+  public:
+    explicit FrmRepair(AppContext &ctx, QWidget *parent = nullptr);
+
+    // Opens the window beside the main window; the boxes keep what they held last time.
+    void showRepair();
+    void calcRepair();
+
+  private:
+    void buildLayout();
+    QLineEdit *makeNumberBox(const QString &name, QRect geometry, int maxLength);
+
+    AppContext &ctx_;
+    RepairBaseTable base_{};
+
+    QLineEdit *txtLevel = nullptr;
+    QComboBox *cboShipType = nullptr;
+    QLineEdit *txtHP = nullptr;
+    QLineEdit *txtMaxHP = nullptr;
+    QLabel *lblNeeds = nullptr;
+    QPushButton *btnCalc = nullptr;
+};
