@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     fonts-ipafont-gothic
-    xvfb xauth time hyperfine imagemagick
+    xvfb xauth xdotool time hyperfine imagemagick
 )
 
 missing=()
