@@ -47,7 +47,7 @@ class Program : public QObject {
     void addTrayIcon();
     void applyBackgrounds();
     void setPresetTips();
-    void toggleMainWindow();
+    void toggleWindowInUse();
 
     AppContext ctx_;
     ProgramSeams seams_;
