@@ -34,7 +34,7 @@ QString profileString(const IniDocument &doc, const QString &section, const QStr
 
 // The number at the start of the text, rounded; 0 when it does not fit in 16 bits.
 qint16 leadingInt16(const QString &text) {
-    const std::optional<qint32> n = roundToInt32(leadingNumber(text.trimmed()));
+    const std::optional<qint32> n = roundToInt32(leadingNumber(text));
     if (!n || *n < std::numeric_limits<qint16>::min() || *n > std::numeric_limits<qint16>::max())
         return 0;
     return qint16(*n);

@@ -47,6 +47,14 @@ QString twoDigits(qint64 n) {
 
 } // namespace
 
+QStringView trimSpaces(QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
 std::optional<qint64> plainInteger(QStringView text) {
     const bool negative = !text.isEmpty() && text.front() == u'-';
     const QStringView digits = text.sliced(negative || (!text.isEmpty() && text.front() == u'+') ? 1 : 0);
@@ -59,6 +67,7 @@ std::optional<qint64> plainInteger(QStringView text) {
 }
 
 double leadingNumber(QStringView text) {
+    text = trimSpaces(text);
     const qsizetype len = numberPrefixLength(text);
     if (len == 0)
         return 0.0;
@@ -70,7 +79,7 @@ double leadingNumber(QStringView text) {
 }
 
 std::optional<double> wholeNumber(QStringView text) {
-    const QStringView trimmed = text.trimmed();
+    const QStringView trimmed = trimSpaces(text);
     if (trimmed.isEmpty())
         return 0.0;
     if (numberPrefixLength(trimmed) != trimmed.size())
@@ -118,12 +127,12 @@ bool SplitText(const QString &text, QStringList &fields, qint32 &count, QChar de
 }
 
 QString ReplaceText(const QString &templ, const QString &placeholder, const QString &replacement) {
-    const QString text = templ.trimmed();
+    const QStringView text = trimSpaces(templ);
     QString result;
     qsizetype pos = 0;
     while (pos < text.size()) {
         // The character right after a replacement is copied untested, as the original walk did.
-        if (!placeholder.isEmpty() && QStringView(text).sliced(pos).startsWith(placeholder)) {
+        if (!placeholder.isEmpty() && text.sliced(pos).startsWith(placeholder)) {
             result += replacement;
             pos += placeholder.size();
         }
@@ -181,7 +190,7 @@ void TextBoxPlusMinus2(QString &hours, QString &minutes, QString &seconds, const
         QString *box = unit == u"H" ? &hours : unit == u"M" ? &minutes : unit == u"S" ? &seconds : nullptr;
         if (!box)
             return;
-        const qint64 value = roundToInt32(leadingNumber(box->trimmed())).value_or(0) + qint64(step);
+        const qint64 value = roundToInt32(leadingNumber(*box)).value_or(0) + qint64(step);
         *box = QString::number(std::max<qint64>(value, 0));
         return;
     }

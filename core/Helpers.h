@@ -24,11 +24,15 @@ bool getDate2(const QString &year, const QString &month, const QString &day, con
 void TextBoxPlusMinus2(QString &hours, QString &minutes, QString &seconds, const QString &unit, qint32 step);
 QString CutDecimal(const QString &text);
 
+// The text without the spaces (U+0020) at its ends. Tabs, line breaks and ideographic spaces are
+// part of a text: the one trimming rule of typed texts, templates, replies and data columns.
+QStringView trimSpaces(QStringView text);
 // The whole text as "[sign] digits" (at most 15 of them); nullopt for anything else.
 std::optional<qint64> plainInteger(QStringView text);
-// The number at the start of text (sign, digits, fraction), 0 when there is none.
+// The number at the start of text, after any spaces (sign, digits, fraction); 0 when there is
+// none. Every "number at the start of a text" of the program is read here.
 double leadingNumber(QStringView text);
-// The whole trimmed text as a number; nullopt when it is not one. Empty text is 0.
+// The whole text, spaces trimmed, as a number; nullopt when it is not one. Empty text is 0.
 std::optional<double> wholeNumber(QStringView text);
 // Nearest integer, halves to the even neighbour; nullopt outside the 32-bit range.
 std::optional<qint32> roundToInt32(double value);

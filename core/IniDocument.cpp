@@ -7,7 +7,9 @@
 
 namespace {
 
-QString trimBlanks(const QString &s) {
+// The profile functions strip tabs as well as spaces around names and values; files written by
+// other programs rely on it, so this rule is the INI format's own, not trimSpaces.
+QString trimProfileBlanks(const QString &s) {
     qsizetype b = 0, e = s.size();
     while (b < e && (s[b] == u' ' || s[b] == u'\t'))
         ++b;
@@ -38,18 +40,18 @@ QString oneLine(QString v) {
 
 IniDocument::Line IniDocument::parse(const QByteArray &raw) {
     Line line{raw, {}, {}, {}};
-    const QString text = trimBlanks(fromCodePage(raw));
+    const QString text = trimProfileBlanks(fromCodePage(raw));
     if (text.startsWith(u'[')) {
         const qsizetype close = text.indexOf(u']');
-        line.section = trimBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+        line.section = trimProfileBlanks(text.mid(1, close < 0 ? -1 : close - 1));
         if (line.section.isEmpty())
             line.section = QStringLiteral(" "); // still a section line, matching no name
         return line;
     }
     const qsizetype eq = text.indexOf(u'=');
     if (eq > 0) {
-        line.key = trimBlanks(text.left(eq));
-        line.value = unquote(trimBlanks(text.mid(eq + 1)));
+        line.key = trimProfileBlanks(text.left(eq));
+        line.value = unquote(trimProfileBlanks(text.mid(eq + 1)));
     }
     return line;
 }

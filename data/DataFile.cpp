@@ -11,14 +11,6 @@
 
 namespace {
 
-QStringView trimBlanks(QStringView s) {
-    while (!s.isEmpty() && s.front() == u' ')
-        s = s.sliced(1);
-    while (!s.isEmpty() && s.back() == u' ')
-        s.chop(1);
-    return s;
-}
-
 QString backupName(const QString &path, LocalDateTime now) {
     const QString stamp = now.toString().remove(u'/').remove(u':').replace(u' ', u'-');
     QString name = path + QStringLiteral(".unreadable-") + stamp;
@@ -36,7 +28,7 @@ bool DataColumns::split(QStringView line, qsizetype limit) {
 }
 
 QStringView DataColumns::text(qsizetype n) const {
-    return n <= count_ ? trimBlanks(columns_[n - 1]) : QStringView();
+    return n <= count_ ? trimSpaces(columns_[n - 1]) : QStringView();
 }
 
 std::optional<qint32> DataColumns::number(qsizetype n) const {

@@ -18,7 +18,7 @@ class DataColumns {
     // Splits line at every TAB; false when it is empty or holds more than limit columns.
     bool split(QStringView line, qsizetype limit);
 
-    // Column n (1-based), trimmed of blanks; empty when the line lacks it.
+    // Column n (1-based), spaces trimmed (trimSpaces); empty when the line lacks it.
     QStringView text(qsizetype n) const;
     // The number at the start of column n, rounded halves to even; nullopt outside 32 bits.
     std::optional<qint32> number(qsizetype n) const;

@@ -4,8 +4,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+// A plain box: the text and an OK button, no icon beside it.
 void DialogPrompts::message(const QString &text, const QString &title) {
-    QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box.exec();
 }
 
 bool DialogPrompts::askYesNo(const QString &text, const QString &title) {

@@ -6,6 +6,15 @@
 #include "ui/SoundSwitch.h"
 #include "ui/WindowParts.h"
 
+#include <QFontMetrics>
+
+namespace {
+
+const QRect EstPlace{80, 56, 61, 21};
+const QRect CatPlace{80, 80, 61, 21};
+
+} // namespace
+
 FrmMini::FrmMini(AppContext &ctx, Completion &completion, FrmTop &top, QWidget *parent)
     : FixedWindow(QStringLiteral("frmMini"), {149, 221}, QColor(255, 192, 192), parent), ctx_(ctx),
       completion_(completion), top_(top) {
@@ -26,16 +35,23 @@ void FrmMini::buildLayout() {
 
     titleLabels.append(
         makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17}, QStringLiteral("残り時間")));
-    lblTime = makeLabel(this, QStringLiteral("lblTime(0)"), {80, 32, 61, 21}, {}, Qt::AlignCenter);
+    lblTime = makeLabel(this, QStringLiteral("lblTime(0)"), {80, 32, 61, 21}, {}, CentredText);
     titleLabels.append(
         makeLabel(this, QStringLiteral("lblTitle2"), {12, 56, 73, 21}, QStringLiteral("完了時刻")));
-    lblEst = makeLabel(this, QStringLiteral("lblEst(0)"), {80, 56, 61, 21}, {}, Qt::AlignCenter);
+    lblEst = makeLabel(this, QStringLiteral("lblEst(0)"), EstPlace, {}, CentredText);
     titleLabels.append(
         makeLabel(this, QStringLiteral("lblTitle3"), {12, 80, 65, 21}, QStringLiteral("カテゴリ")));
-    lblCat = makeLabel(this, QStringLiteral("lblCat(0)"), {80, 80, 61, 21}, {}, Qt::AlignCenter);
-    lblMemo =
-        makeLabel(this, QStringLiteral("lblMemo(0)"), {12, 100, 125, 41}, {}, Qt::AlignLeft | Qt::AlignTop);
+    lblCat = makeLabel(this, QStringLiteral("lblCat(0)"), CatPlace, {}, CentredText);
+    lblMemo = makeLabel(this, QStringLiteral("lblMemo(0)"), {12, 100, 125, 41});
     lblMemo->setWordWrap(true);
+
+    // A long value may widen its label between the end of the titles' texts and the window's
+    // right edge, keeping two pixels clear on either side.
+    const QFontMetrics metrics(labelFont());
+    int titlesEnd = 0;
+    for (const QLabel *title : std::as_const(titleLabels))
+        titlesEnd = std::max(titlesEnd, title->x() + metrics.horizontalAdvance(title->text()));
+    valueRoom_ = QRect(QPoint(titlesEnd + 2, 0), QPoint(width() - 3, height() - 1));
 
     chkWav = new QCheckBox(this);
     chkWav->setObjectName(QStringLiteral("chkWav"));
@@ -47,7 +63,7 @@ void FrmMini::buildLayout() {
         makePictureButton(this, QStringLiteral("btnPrev"), {12, 164, 25, 25},
                           QStringLiteral("arrow-left.svg"), {}, QStringLiteral("arrow-left-disabled.svg"));
     lblPage =
-        makeLabel(this, QStringLiteral("lblPage"), {36, 168, 77, 17}, QStringLiteral("1/1"), Qt::AlignCenter);
+        makeLabel(this, QStringLiteral("lblPage"), {36, 168, 77, 17}, QStringLiteral("1/1"), CentredText);
     btnNext =
         makePictureButton(this, QStringLiteral("btnNext"), {112, 164, 25, 25},
                           QStringLiteral("arrow-right.svg"), {}, QStringLiteral("arrow-right-disabled.svg"));
@@ -95,8 +111,10 @@ void FrmMini::showminiRec(qint32 index) {
     ctx_.CurrentProcName = QStringLiteral("showminiRec");
     const LocalDateTime now = ctx_.clock.now();
     if (!namesEntry(index)) {
-        for (QLabel *cell : {lblTime, lblEst, lblCat, lblMemo})
-            cell->clear();
+        lblTime->clear();
+        setFittedText(lblEst, {}, EstPlace, valueRoom_);
+        setFittedText(lblCat, {}, CatPlace, valueRoom_);
+        lblMemo->clear();
         return;
     }
     const TimeTableEntry &entry = ctx_.TimeTable.at(index);
@@ -110,8 +128,8 @@ void FrmMini::showminiRec(qint32 index) {
     if (!namesEntry(index))
         return;
     const TimeTableEntry &shown = ctx_.TimeTable.at(index);
-    lblEst->setText(completionTimeText(now, shown.dueAt));
-    lblCat->setText(GetCategoryName(ctx_, shown.category));
+    setFittedText(lblEst, completionTimeText(now, shown.dueAt), EstPlace, valueRoom_);
+    setFittedText(lblCat, GetCategoryName(ctx_, shown.category), CatPlace, valueRoom_);
     lblMemo->setText(shown.memo);
 }
 

@@ -35,6 +35,8 @@ class FrmMini : public FixedWindow {
     Completion &completion_;
     FrmTop &top_;
     QTimer Timer1;
+    // Where the completion time and the category may widen to show a long text whole.
+    QRect valueRoom_;
 
     QLabel *lblTime = nullptr;
     QLabel *lblEst = nullptr;

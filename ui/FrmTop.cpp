@@ -46,8 +46,8 @@ void FrmTop::buildLayout() {
     placeLabel(lblWav, QStringLiteral("lblWav"), {348, 268, 97, 17}, QStringLiteral("音を鳴らす"));
     lblWav->setToolTip(SoundTip);
 
-    lblPage = makeLabel(this, QStringLiteral("lblPage"), {476, 268, 77, 17}, QStringLiteral("1/1"),
-                        Qt::AlignCenter);
+    lblPage =
+        makeLabel(this, QStringLiteral("lblPage"), {476, 268, 77, 17}, QStringLiteral("1/1"), CentredText);
     lblPage->setToolTip(QStringLiteral("現在表示中のページ / 総ページ数"));
 }
 

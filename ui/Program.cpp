@@ -83,7 +83,6 @@ void Program::buildWindows() {
     const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
     top_->setWindowIcon(icon);
     mini_->setWindowIcon(icon);
-    mini_->setWindowTitle(Title);
     top_->onClose = [this] { LastProc(); };
     mini_->onClose = [this] { LastProc(); };
 }
@@ -110,7 +109,7 @@ void Program::addTrayIcon() {
     if (ended_ || tray_)
         return;
     tray_ = std::make_unique<TrayIcon>(
-        Title, [this] { toggleMainWindow(); }, [this] { top_->close(); });
+        Title, [this] { toggleWindowInUse(); }, [this] { top_->close(); });
     tray_->SetTrayIcon();
 }
 
@@ -133,13 +132,16 @@ void Program::setPresetTips() {
     }
 }
 
-void Program::toggleMainWindow() {
-    if (top_->windowState() & Qt::WindowMinimized || !top_->isVisible()) {
-        top_->showNormal();
-        top_->activateWindow();
+// The tray icon's double click hides the window in use or brings it back. The other window stays
+// hidden, also while the compact window is the one in use: exactly one window is ever shown.
+void Program::toggleWindowInUse() {
+    QWidget &window = ctx_.settings.BootMode != 0 ? static_cast<QWidget &>(*mini_) : *top_;
+    if (window.windowState() & Qt::WindowMinimized || !window.isVisible()) {
+        window.showNormal();
+        window.activateWindow();
     } else {
-        top_->showMinimized();
-        top_->hide();
+        window.showMinimized();
+        window.hide();
     }
 }
 

@@ -52,7 +52,7 @@ class Program : public QObject {
     void addTrayIcon();
     void applyBackgrounds();
     void setPresetTips();
-    void toggleMainWindow();
+    void toggleWindowInUse();
 
     AppContext ctx_;
     ProgramSeams seams_;

@@ -1,5 +1,5 @@
-// The notification-area icon: the title as its tip, a double click that shows or hides the main
-// window, and the menu m_pop with "キャンセル(&C)" and "終了(&X)".
+// The notification-area icon: the title as its tip, a double click that shows or hides the window
+// in use, and the menu m_pop with "キャンセル(&C)" and "終了(&X)".
 #pragma once
 
 #include <QMenu>
@@ -8,7 +8,7 @@
 
 class TrayIcon : public QObject {
   public:
-    TrayIcon(const QString &tip, std::function<void()> toggleMainWindow, std::function<void()> exitProgram,
+    TrayIcon(const QString &tip, std::function<void()> toggleWindowInUse, std::function<void()> exitProgram,
              QObject *parent = nullptr);
 
     void SetTrayIcon() { icon_.show(); }

@@ -52,6 +52,28 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QS
     return label;
 }
 
+void setFittedText(QLabel *label, const QString &text, QRect designed, QRect room) {
+    constexpr int SmallestPixelSize = 7;
+    QFont font = labelFont();
+    int width = QFontMetrics(font).horizontalAdvance(text);
+    while (width > room.width() && font.pixelSize() > SmallestPixelSize) {
+        font.setPixelSize(font.pixelSize() - 1);
+        width = QFontMetrics(font).horizontalAdvance(text);
+    }
+    QRect place = designed;
+    if (width > designed.width()) {
+        place.setWidth(width);
+        place.moveLeft(designed.left() + (designed.width() - width) / 2);
+        if (place.right() > room.right())
+            place.moveRight(room.right());
+        if (place.left() < room.left())
+            place.moveLeft(room.left());
+    }
+    label->setFont(font);
+    label->setGeometry(place);
+    label->setText(text);
+}
+
 QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const QString &picture,
                                const QString &toolTip, const QString &disabledPicture) {
     loadPictures();

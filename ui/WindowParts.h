@@ -15,11 +15,22 @@ QFont gothicFont(int pixels);
 // A Japanese serif font, in pixels of a 96-dpi screen.
 QFont minchoFont(int pixels);
 
+// Labels draw their text from the top, as the layout's heights assume (titles 17 to 25 pixels
+// high start level with each other); a few centre it across their width.
+constexpr Qt::Alignment LeftText = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment CentredText = Qt::AlignHCenter | Qt::AlignTop;
+
 // Labels have transparent backgrounds: the window's colour or picture shows through.
 QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text = {},
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+                  Qt::Alignment alignment = LeftText);
 void placeLabel(QLabel *label, const QString &name, QRect geometry, const QString &text = {},
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+                Qt::Alignment alignment = LeftText);
+
+// Sets a centred label's text so that all of it shows: a date cut at both ends reads as another
+// date. A text wider than the label's designed place widens the label about the same centre,
+// moved as little as needed to stay inside room; only a text wider than room itself is drawn in
+// a smaller font.
+void setFittedText(QLabel *label, const QString &text, QRect designed, QRect room);
 
 // A button showing one of our SVG pictures, drawn afresh at every scale; the disabled picture,
 // when given, replaces the style's own greying.

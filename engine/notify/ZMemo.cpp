@@ -3,6 +3,7 @@
 #include "Bridge.h"
 #include "GetField.h"
 #include "core/CodePage.h"
+#include "core/Helpers.h"
 
 #include <QStringList>
 
@@ -23,16 +24,6 @@ namespace {
 
 constexpr qsizetype MaxListLines = 103;
 
-QString trimSpaces(const QString &text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.sliced(first, last - first);
-}
-
 // ZMemo lists each script as "ETag: <etag>, <script name>" among other header lines.
 QList<ZMemoScriptRecord> parseScriptList(const QString &reply) {
     QList<ZMemoScriptRecord> scripts;
@@ -42,8 +33,8 @@ QList<ZMemoScriptRecord> parseScriptList(const QString &reply) {
         if (line == u"Connection: close")
             break;
         if (line.startsWith(u"ETag:"))
-            scripts.append({trimSpaces(GetField(line, QStringLiteral(","), 0).mid(5)),
-                            trimSpaces(GetField(line, QStringLiteral(","), 1))});
+            scripts.append({trimSpaces(GetField(line, QStringLiteral(","), 0).mid(5)).toString(),
+                            trimSpaces(GetField(line, QStringLiteral(","), 1)).toString()});
     }
     return scripts;
 }

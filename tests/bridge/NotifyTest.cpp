@@ -187,7 +187,8 @@ TEST(GetField, CutsAtEveryOccurrenceOfTheDelimiter) {
         EXPECT_EQ(GetField(c.text, c.delimiter, c.n), c.field) << c.text.toStdString() << " " << c.n;
 }
 
-TEST(SstpPortNumber, TakesTheRoundedNumberAtTheStartAndNoPortOnOverflow) {
+TEST(SstpPortNumber, TakesTheRoundedNumberAfterLeadingSpacesAndNoPortOnOverflow) {
+    EXPECT_EQ(SstpPortNumber(QStringLiteral(" 9801")), 9801);
     EXPECT_EQ(SstpPortNumber(QStringLiteral("9821x")), 9821);
     EXPECT_EQ(SstpPortNumber(QStringLiteral("9801.5")), 9802);
     EXPECT_EQ(SstpPortNumber(QStringLiteral("port")), 0);

@@ -1,4 +1,5 @@
 #include "core/CodePage.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@ TEST(CodePage, RoundTripAndUnmappable) {
     EXPECT_EQ(toCodePage(u"a€b😀c"_qs), QByteArray("a?b?c"));
 }
 
-struct WindowsFormCase {
-    const char *name;
+struct WindowsFormCase : NamedCase {
     char16_t typed;
     QByteArray written;
 };
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(JisForms, CodePageWindowsForms,
                                          WindowsFormCase{"Cent", u'\u00A2', "\x81\x91"},
                                          WindowsFormCase{"Pound", u'\u00A3', "\x81\x92"},
                                          WindowsFormCase{"Not", u'\u00AC', "\x81\xca"}),
-                         [](const testing::TestParamInfo<WindowsFormCase> &info) { return info.param.name; });
+                         caseName);
 
 TEST(CodePage, KeepsAMemoWithAWaveDashAsItReads) {
     const QString typed = u"遠征\u301C帰投"_qs;

@@ -25,9 +25,10 @@ TEST(SplitText, FieldsAndLimits) {
         EXPECT_EQ(SplitText(c.text, fields, count, u'\t'), c.ok) << c.text.toStdString();
         ASSERT_EQ(count, c.fields.size()) << c.text.toStdString();
         EXPECT_EQ(fields.mid(0, count), c.fields);
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             for (qsizetype i = count; i < fields.size(); ++i)
                 EXPECT_TRUE(fields[i].isEmpty()) << "entries past the last field are emptied";
+        }
     }
 }
 
@@ -39,6 +40,24 @@ TEST(ReplaceText, ReplacesAndTrims) {
     // The character right after a replacement is copied without a test.
     EXPECT_EQ(ReplaceText(u"[P][P]z[P]"_qs, u"[P]"_qs, u"1"_qs), u"1[P]z1"_qs);
     EXPECT_EQ(ReplaceText(u"[p]"_qs, u"[P]"_qs, u"1"_qs), u"[p]"_qs);
+}
+
+// Only spaces are trimmed: tabs, line breaks and ideographic spaces belong to the text.
+TEST(TrimSpaces, TakesSpacesOffBothEndsAndNothingElse) {
+    const std::pair<QString, QString> cases[] = {
+        {u"  a b  "_qs, u"a b"_qs},
+        {u"   "_qs, u""_qs},
+        {u""_qs, u""_qs},
+        {u"\ta\t"_qs, u"\ta\t"_qs},
+        {u"\u3000a\u3000"_qs, u"\u3000a\u3000"_qs},
+        {u" \r\na\r\n "_qs, u"\r\na\r\n"_qs},
+    };
+    for (const auto &[text, trimmed] : cases)
+        EXPECT_EQ(trimSpaces(text), trimmed) << text.toStdString();
+}
+
+TEST(ReplaceText, TrimsSpacesButKeepsOtherBlanksAtTheEnds) {
+    EXPECT_EQ(ReplaceText(u" \u3000x[P]\t "_qs, u"[P]"_qs, u"1"_qs), u"\u3000x1\t"_qs);
 }
 
 TEST(TimeArithmetic, GetSecAndBack) {
@@ -112,10 +131,17 @@ TEST(CutDecimal, KeepsNameAfterNumbering) {
     EXPECT_EQ(CutDecimal(u"練習航海"_qs), u"練習航海"_qs);
 }
 
-TEST(Numbers, LeadingAndRounding) {
-    EXPECT_EQ(leadingNumber(u"12abc"), 12);
-    EXPECT_EQ(leadingNumber(u"-3.5x"), -3.5);
-    EXPECT_EQ(leadingNumber(u"ERROR"), 0);
+TEST(Numbers, TheNumberAtTheStartOfATextFollowsAnySpaces) {
+    const std::pair<QString, double> cases[] = {
+        {u"12abc"_qs, 12},   {u"-3.5x"_qs, -3.5},    {u"ERROR"_qs, 0},    {u""_qs, 0},
+        {u" 9801"_qs, 9801}, {u"   -2.5 "_qs, -2.5}, {u"   "_qs, 0},      {u"- 5"_qs, 0},
+        {u"\t9801"_qs, 0},   {u"\u30009801"_qs, 0},  {u"\r\n9801"_qs, 0}, {u"9 801"_qs, 9},
+    };
+    for (const auto &[text, number] : cases)
+        EXPECT_EQ(leadingNumber(text), number) << text.toStdString();
+}
+
+TEST(Numbers, Rounding) {
     EXPECT_EQ(roundToInt32(2.5), 2);
     EXPECT_EQ(roundToInt32(3.5), 4);
     EXPECT_EQ(roundToInt32(-2.5), -2);

@@ -1,5 +1,6 @@
 // The compact window: switching, stepping, deletion and the position hand-over.
 #include "WindowsFixture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
@@ -92,6 +93,72 @@ TEST_F(CompactWindow, DeletingCompletedEntriesStepsBackAndEndsBlank) {
     EXPECT_TRUE(text(mini, QStringLiteral("lblMemo(0)")).isEmpty());
     for (const char *name : {"btnPrev", "btnNext", "btnOK"})
         EXPECT_FALSE(enabled(name)) << name;
+}
+
+struct FitCase : NamedCase {
+    LocalDateTime due;
+    const char *completionTime;
+    const char *categoryName;
+};
+
+class CompactValues : public CompactWindow, public testing::WithParamInterface<FitCase> {
+  protected:
+    // The right end of the widest title text: a value must not run into it.
+    int titlesEnd() const {
+        int end = 0;
+        for (const char *name : {"lblTitle1", "lblTitle2", "lblTitle3"}) {
+            const QLabel *title = mini.findChild<QLabel *>(QString::fromUtf8(name));
+            end = std::max(end, title->x() + title->fontMetrics().horizontalAdvance(title->text()));
+        }
+        return end;
+    }
+};
+
+// The 61-pixel value labels cut a date at both ends ("12/20 11:29" read "2/20 11:2", which looks
+// like February); a long value widens its label within the window instead, in the same font.
+TEST_P(CompactValues, ShowTheirWholeTextInsideTheWindow) {
+    const FitCase c = GetParam();
+    ctx.Categories.append({101, QString::fromUtf8(c.categoryName), 3});
+    addTimeTable(ctx, c.due, 101, {}, QStringLiteral("memo"), {}, {}, {}, 0, 0);
+    mini.showminiRec(0);
+
+    for (const auto &[name, expected] :
+         {std::pair{"lblEst(0)", c.completionTime}, {"lblCat(0)", c.categoryName}}) {
+        const QLabel *label = mini.findChild<QLabel *>(QString::fromUtf8(name));
+        SCOPED_TRACE(name);
+        ASSERT_EQ(label->text(), QString::fromUtf8(expected));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_TRUE(mini.rect().contains(label->geometry()));
+        EXPECT_GT(label->x(), titlesEnd());
+    }
+    const QLabel *completion = mini.findChild<QLabel *>(QStringLiteral("lblEst(0)"));
+    EXPECT_EQ(completion->font(), mini.findChild<QLabel *>(QStringLiteral("lblTitle2"))->font())
+        << "a date keeps the font of every other label";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CompactValues,
+    testing::Values(FitCase{"TimeOfDay", at(12, 0, 0), "12:00:00", "建造"},
+                    FitCase{"DateInJuly", LocalDateTime::fromParts(2014, 7, 12, 9, 5, 0), "7/12 09:05",
+                            "遠征"},
+                    FitCase{"DateInDecember", LocalDateTime::fromParts(2014, 12, 20, 11, 29, 0),
+                            "12/20 11:29", "デイリー任務"},
+                    FitCase{"LastMinuteOfTheYear", LocalDateTime::fromParts(2014, 12, 31, 23, 59, 0),
+                            "12/31 23:59", "ウィークリー任務"}),
+    caseName);
+
+TEST_F(CompactWindow, AWidenedValueLabelReturnsToItsPlaceForAShorterTextOrNone) {
+    add(at(12, 0, 0), 3, QStringLiteral("soon"));
+    add(LocalDateTime::fromParts(2014, 12, 20, 11, 29, 0), 3, QStringLiteral("far"));
+    const QLabel *completion = mini.findChild<QLabel *>(QStringLiteral("lblEst(0)"));
+    const QRect designed(80, 56, 61, 21);
+    mini.showminiRec(1);
+    ASSERT_NE(completion->geometry(), designed);
+    mini.showminiRec(0);
+    EXPECT_EQ(completion->geometry(), designed);
+    mini.showminiRec(1);
+    mini.showminiRec(5);
+    EXPECT_EQ(completion->geometry(), designed);
 }
 
 // An index left behind by removals in the main window names no entry: blank, and no crash.

@@ -1,5 +1,6 @@
 // Completion as the two windows' ticks drive it: once, in table order, on and off the page.
 #include "WindowsFixture.h"
+#include "support/NamedCase.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -27,7 +28,7 @@ TEST_F(WindowsFixture, ADueEntryCompletesOnceAlthoughBothTimersSeeIt) {
     EXPECT_TRUE(button(mini, QStringLiteral("btnOK"))->isEnabled());
 }
 
-struct OrderCase {
+struct OrderCase : NamedCase {
     qint32 page;
     const char *first;
     const char *second;
@@ -53,10 +54,11 @@ TEST_P(CompletionOrder, ShownRowsFirstThenTableOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CompletionOrder,
-                         testing::Values(OrderCase{0, "on page 1", "on page 2"},
-                                         OrderCase{1, "on page 2", "on page 1"}));
+                         testing::Values(OrderCase{"FirstPageShown", 0, "on page 1", "on page 2"},
+                                         OrderCase{"SecondPageShown", 1, "on page 2", "on page 1"}),
+                         caseName);
 
-struct EarlyCase {
+struct EarlyCase : NamedCase {
     qint32 category;
     bool completesAt1159;
 };
@@ -76,8 +78,11 @@ TEST_P(OneMinuteEarly, OnlyDockAndExpeditionCompleteAMinuteEarly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, OneMinuteEarly,
-                         testing::Values(EarlyCase{1, true}, EarlyCase{2, true}, EarlyCase{3, false},
-                                         EarlyCase{0, false}, EarlyCase{101, false}));
+                         testing::Values(EarlyCase{"Dock", 1, true}, EarlyCase{"Expedition", 2, true},
+                                         EarlyCase{"Construction", 3, false},
+                                         EarlyCase{"ServerEvent", 0, false},
+                                         EarlyCase{"UserCategory", 101, false}),
+                         caseName);
 
 TEST_F(WindowsFixture, AnEntryAlreadyDueAtLoadShowsCompletedWithoutActions) {
     QFile file(ctx.filePath(QStringLiteral("norvane.dat")));

@@ -1,9 +1,10 @@
 // The main list: pages, the page label and the two time formats.
 #include "WindowsFixture.h"
+#include "support/NamedCase.h"
 
 namespace {
 
-struct PagingCase {
+struct PagingCase : NamedCase {
     int entries;
     const char *firstPage;
     const char *afterNext;
@@ -33,8 +34,10 @@ TEST_P(Paging, NextStopsAtTheLastPageAndPrevAtTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, Paging,
-                         testing::Values(PagingCase{0, "1/1", "1/1", 0}, PagingCase{10, "1/1", "1/1", 10},
-                                         PagingCase{11, "1/2", "2/2", 1}));
+                         testing::Values(PagingCase{"EmptyTable", 0, "1/1", "1/1", 0},
+                                         PagingCase{"TenEntries", 10, "1/1", "1/1", 10},
+                                         PagingCase{"ElevenEntries", 11, "1/2", "2/2", 1}),
+                         caseName);
 
 TEST_F(WindowsFixture, APageEmptiedByRemovalsStaysShownPastTheEnd) {
     addMany(11, at(13, 0, 0));

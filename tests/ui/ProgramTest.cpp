@@ -3,11 +3,13 @@
 #include "ui/Program.h"
 #include "fakes/RecordingSoundPlayer.h"
 #include "fakes/RuntimeFolder.h"
+#include "support/NamedCase.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,7 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_TRUE(program->mainWindow().isVisible());
     EXPECT_FALSE(program->compactWindow().isVisible());
     EXPECT_EQ(program->mainWindow().windowTitle(), u"Norvane - 20140702版"_qs);
+    EXPECT_EQ(program->compactWindow().windowTitle(), u"Norvane"_qs);
     EXPECT_FALSE(ctx.SuppressEvents);
     QCoreApplication::processEvents();
     ASSERT_TRUE(program->trayIcon());
@@ -104,6 +107,39 @@ TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWind
     EXPECT_TRUE(ini.contains(u"LEFT=450\r\nTOP=675\r\n"_qs)) << ini.toStdString();
     EXPECT_TRUE(ini.contains(u"[BOOT]\r\nMODE=1\r\n"_qs));
 }
+
+struct TrayCase : NamedCase {
+    int bootMode;
+};
+
+class TrayDoubleClick : public ProgramTest, public testing::WithParamInterface<TrayCase> {};
+
+// The double click hides the window in use and brings it back; the other one stays hidden.
+TEST_P(TrayDoubleClick, TogglesTheWindowInUseAndNeverShowsBoth) {
+    world.writeText(u"norvane.ini"_qs,
+                    u"[BOOT]\r\nMODE="_qs + QString::number(GetParam().bootMode) + u"\r\n"_qs);
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(program->trayIcon());
+    QWidget &inUse =
+        GetParam().bootMode ? static_cast<QWidget &>(program->compactWindow()) : program->mainWindow();
+    QWidget &other =
+        GetParam().bootMode ? static_cast<QWidget &>(program->mainWindow()) : program->compactWindow();
+    auto *icon = program->trayIcon()->findChild<QSystemTrayIcon *>();
+    ASSERT_TRUE(icon);
+
+    for (const bool shownAfter : {false, true, false, true}) {
+        emit icon->activated(QSystemTrayIcon::DoubleClick);
+        EXPECT_EQ(inUse.isVisible(), shownAfter);
+        EXPECT_FALSE(other.isVisible());
+    }
+    program->LastProc();
+}
+
+INSTANTIATE_TEST_SUITE_P(BootModes, TrayDoubleClick,
+                         testing::Values(TrayCase{"MainWindowInUse", 0}, TrayCase{"CompactWindowInUse", 1}),
+                         caseName);
 
 TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds) {
     auto program = makeProgram();

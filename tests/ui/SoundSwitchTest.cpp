@@ -1,12 +1,13 @@
 // The sound boxes of both windows and the texts beside them.
 #include "WindowsFixture.h"
+#include "support/NamedCase.h"
 
 #include <QCheckBox>
 #include <QTest>
 
 namespace {
 
-struct SwitchCase {
+struct SwitchCase : NamedCase {
     const char *window;
     const char *label;
 };
@@ -53,7 +54,9 @@ TEST_P(SoundSwitch, TheBoxSwitchesUnlessTheProgramIsSettingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SoundSwitch,
-                         testing::Values(SwitchCase{"frmTop", "lblWav"}, SwitchCase{"frmMini", "lblTitle4"}));
+                         testing::Values(SwitchCase{"MainWindow", "frmTop", "lblWav"},
+                                         SwitchCase{"CompactWindow", "frmMini", "lblTitle4"}),
+                         caseName);
 
 TEST_F(WindowsFixture, WithTheSoundOffACompletionPlaysNothing) {
     ctx.settings.UseWav = false;

@@ -1,0 +1,34 @@
+// The real message boxes, answered from inside their own event loop.
+#include "ui/DialogPrompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShownBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+};
+
+// A message (the second instance's, a save failure, a fatal error) is its text and an OK button.
+TEST(DialogPrompts, AMessageHasAnOkButtonAndNoIcon) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        box->buttons().first()->click();
+    });
+    DialogPrompts().message(QStringLiteral("別のNorvaneが既に起動しています。"), QStringLiteral("Norvane"));
+    EXPECT_EQ(shown.title, QStringLiteral("Norvane"));
+    EXPECT_EQ(shown.text, QStringLiteral("別のNorvaneが既に起動しています。"));
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+}
+
+} // namespace
