@@ -17,16 +17,19 @@ struct Program {
     AppContext ctx{QStringLiteral(MBRLINK_DIR), clock, prompts};
 };
 
-void SstpExchange(benchmark::State &state) {
+// A host such as ninix-aya answers at once and keeps the connection open: the exchange then ends
+// at the reply's empty line, not when the host has been silent for the library's wait limit.
+void SstpExchange(benchmark::State &state, PeerClose close) {
     Program program;
     FakePeer mascot(0, {"ssp"},
-                    replyWith(std::string("SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n") + '\0'));
+                    replyWith(std::string("SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n") + '\0', close));
     const QString script = QStringLiteral("\\0\\s0「遠征/海上護衛任務」が完了しました。\\e");
     for (auto _ : state)
         benchmark::DoNotOptimize(SendSstp(program.ctx, mascot.port(), script, QStringLiteral("遠征"),
                                           QStringLiteral("海上護衛任務")));
 }
-BENCHMARK(SstpExchange)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SstpExchange, HostCloses, PeerClose::AfterReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SstpExchange, HostKeepsTheConnectionOpen, PeerClose::Never)->Unit(benchmark::kMicrosecond);
 
 void DscpScanAndTwoPosts(benchmark::State &state) {
     Program program;

@@ -3,8 +3,8 @@
 #include "mbrlink.h"
 
 #include "Exchange.h"
+#include "RunningPrograms.h"
 #include "Socket.h"
-#include "core/platform/NamedMutex.h"
 
 #include <cstring>
 #include <string>
@@ -21,33 +21,34 @@ bool isLocalHost(const char *host) {
     return isEmpty(host) || std::strcmp(host, "127.0.0.1") == 0 || std::strcmp(host, "localhost") == 0;
 }
 
-bool zmemoRuns() {
-    return platform::NamedMutex::exists("TMemoManWndMutex");
-}
-
-bool mascotHostRuns() {
-    return platform::NamedMutex::exists("sakura") || platform::NamedMutex::exists("ssp");
-}
-
 void copyOut(const std::string &text, char *output) {
     std::memcpy(output, text.c_str(), text.size() + 1);
 }
 
-int32_t exchangeAfterCheck(const char *host, int32_t port, const std::string &request, bool (*peerRuns)(),
-                           const char *notAlive, char *output) {
-    const mbr::SocketLayer layer;
-    if (!layer.started())
+// What tells the two outside programs apart: how to see that one runs, the text when it does
+// not, and where its reply ends.
+struct Peer {
+    bool (*runs)();
+    const char *notAlive;
+    mbr::ReplyEnd replyEnd;
+};
+
+const Peer ZMemo{mbr::zmemoRuns, "Error: ZMemo Is Not Alive", mbr::ReplyEnd::PeerCloses};
+const Peer MascotHost{mbr::mascotHostRuns, "Error: Ukagaka Is Not Alive", mbr::ReplyEnd::EmptyLine};
+
+int32_t exchangeAfterCheck(const Peer &peer, const char *host, int32_t port, const std::string &request,
+                           char *output) {
+    if (!mbr::startSocketLayer())
         return -1;
-    if (isLocalHost(host) && !peerRuns())
-        copyOut(notAlive, output);
+    if (isLocalHost(host) && !peer.runs())
+        copyOut(peer.notAlive, output);
     else
-        copyOut(mbr::exchange(host, static_cast<std::uint16_t>(port), request), output);
+        copyOut(mbr::exchange(host, static_cast<std::uint16_t>(port), request, peer.replyEnd), output);
     return 0;
 }
 
 int32_t dscp(const char *host, const std::string &request, char *output) {
-    return exchangeAfterCheck(host, MBRLINK_DSCP_PORT, request, zmemoRuns, "Error: ZMemo Is Not Alive",
-                              output);
+    return exchangeAfterCheck(ZMemo, host, MBRLINK_DSCP_PORT, request, output);
 }
 
 } // namespace
@@ -68,7 +69,7 @@ MBRLINK_API int32_t MBRLINK_CALL mbr_SSTP_Send(const char *host, int32_t port, c
                                                char *output) {
     if (isEmpty(request))
         return -1;
-    return exchangeAfterCheck(host, port, request, mascotHostRuns, "Error: Ukagaka Is Not Alive", output);
+    return exchangeAfterCheck(MascotHost, host, port, request, output);
 }
 
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_GetList(const char *host, char *output) {
@@ -109,15 +110,15 @@ MBRLINK_API int32_t MBRLINK_CALL mbrlink_Version(void) {
 }
 
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_Init(void) {
-    return mbr::SocketLayer().started() ? 0 : -1;
+    return mbr::startSocketLayer() ? 0 : -1;
 }
 
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckZMemo(void) {
-    return zmemoRuns() ? 1 : 0;
+    return mbr::zmemoRuns() ? 1 : 0;
 }
 
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckUkagaka(void) {
-    return mascotHostRuns() ? 1 : 0;
+    return mbr::mascotHostRuns() ? 1 : 0;
 }
 
 } // extern "C"

@@ -2,6 +2,7 @@
 // CMake picks one, so the exchange itself is written once.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -9,25 +10,24 @@
 
 namespace mbr {
 
-// Starts the platform's socket layer for the length of one export call and stops it again, so
-// repeated calls do not pile up registrations.
-class SocketLayer {
-  public:
-    SocketLayer();
-    ~SocketLayer();
-    SocketLayer(const SocketLayer &) = delete;
-    SocketLayer &operator=(const SocketLayer &) = delete;
+using Deadline = std::chrono::steady_clock::time_point;
 
-    bool started() const { return started_; }
+// What is left of the time until deadline, in the whole milliseconds that poll and select take;
+// never negative.
+inline std::chrono::milliseconds timeLeft(Deadline deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds::zero());
+}
 
-  private:
-    bool started_ = false;
-};
+// Starts the platform's socket layer for the caller. It is started on every call and never
+// stopped: a caller that started it through mbrlink_Init goes on using it.
+bool startSocketLayer();
 
 // The IPv4 address of host (network byte order): a dotted address first, else a name lookup.
 std::optional<std::uint32_t> resolveIPv4(const char *host);
 
-// One IPv4 stream socket, closed on destruction.
+// One IPv4 stream socket, closed on destruction. It never blocks beyond the deadline given.
 class TcpSocket {
   public:
     TcpSocket();
@@ -36,13 +36,13 @@ class TcpSocket {
     TcpSocket &operator=(const TcpSocket &) = delete;
 
     bool valid() const;
-    // False when refused, failed, or not accepted within limit.
-    bool connectTo(std::uint32_t address, std::uint16_t port, std::chrono::milliseconds limit);
-    // One send call; false when it fails.
-    bool sendText(std::string_view bytes);
+    // False when refused, failed, or not accepted by the deadline.
+    bool connectTo(std::uint32_t address, std::uint16_t port, Deadline deadline);
+    // False when sending fails or the peer has not taken every byte by the deadline.
+    bool sendText(std::string_view bytes, Deadline deadline);
     // Bytes received into chunk; 0 when the peer closed; -1 on an error or when nothing arrived
-    // within silence.
-    int receive(char *chunk, int size, std::chrono::milliseconds silence);
+    // by the deadline.
+    int receive(char *chunk, int size, Deadline deadline);
     void shutdownBoth();
 
   private:

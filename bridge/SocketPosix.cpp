@@ -1,9 +1,9 @@
-// POSIX sockets for the exchange.
+// POSIX sockets for the exchange. The socket is non-blocking from the start, so that every
+// wait is a poll with a deadline.
 #include "Socket.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,24 +13,25 @@
 namespace mbr {
 namespace {
 
-int waitFor(int fd, short events, std::chrono::milliseconds limit) {
+// True when events came before the deadline.
+bool waitFor(int fd, short events, Deadline deadline) {
     pollfd entry{fd, events, 0};
     int ready;
     do {
-        ready = poll(&entry, 1, static_cast<int>(limit.count()));
+        ready = poll(&entry, 1, static_cast<int>(timeLeft(deadline).count()));
     } while (ready < 0 && errno == EINTR);
-    return ready;
+    return ready > 0;
 }
 
-bool setBlocking(int fd, bool blocking) {
-    const int flags = fcntl(fd, F_GETFL);
-    return flags >= 0 && fcntl(fd, F_SETFL, blocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK) == 0;
+bool worthRetrying() {
+    return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
 } // namespace
 
-SocketLayer::SocketLayer() : started_(true) {}
-SocketLayer::~SocketLayer() = default;
+bool startSocketLayer() {
+    return true;
+}
 
 std::optional<std::uint32_t> resolveIPv4(const char *host) {
     if (const in_addr_t dotted = inet_addr(host); dotted != INADDR_NONE)
@@ -47,7 +48,7 @@ std::optional<std::uint32_t> resolveIPv4(const char *host) {
     return address;
 }
 
-TcpSocket::TcpSocket() : handle_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+TcpSocket::TcpSocket() : handle_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
 
 TcpSocket::~TcpSocket() {
     if (valid())
@@ -58,39 +59,45 @@ bool TcpSocket::valid() const {
     return handle_ >= 0;
 }
 
-bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, std::chrono::milliseconds limit) {
+bool TcpSocket::connectTo(std::uint32_t address, std::uint16_t port, Deadline deadline) {
     const int fd = static_cast<int>(handle_);
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
     peer.sin_port = htons(port);
     peer.sin_addr.s_addr = address;
-    if (!setBlocking(fd, false))
+    if (connect(fd, reinterpret_cast<sockaddr *>(&peer), sizeof peer) == 0)
+        return true;
+    if (errno != EINPROGRESS || !waitFor(fd, POLLOUT, deadline))
         return false;
-    if (connect(fd, reinterpret_cast<sockaddr *>(&peer), sizeof peer) != 0) {
-        if (errno != EINPROGRESS || waitFor(fd, POLLOUT, limit) <= 0)
+    int error = 0;
+    socklen_t length = sizeof error;
+    return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+bool TcpSocket::sendText(std::string_view bytes, Deadline deadline) {
+    const int fd = static_cast<int>(handle_);
+    while (!bytes.empty()) {
+        // A peer that takes a little now and then must not stretch the send past its deadline.
+        if (timeLeft(deadline).count() == 0)
             return false;
-        int error = 0;
-        socklen_t length = sizeof error;
-        if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+        // MSG_NOSIGNAL: a peer that has gone away must not end the caller's process with SIGPIPE.
+        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        else if (!worthRetrying() || !waitFor(fd, POLLOUT, deadline))
             return false;
     }
-    return setBlocking(fd, true);
+    return true;
 }
 
-bool TcpSocket::sendText(std::string_view bytes) {
-    // MSG_NOSIGNAL: a peer that has gone away must not end the caller's process with SIGPIPE.
-    return send(static_cast<int>(handle_), bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
-}
-
-int TcpSocket::receive(char *chunk, int size, std::chrono::milliseconds silence) {
+int TcpSocket::receive(char *chunk, int size, Deadline deadline) {
     const int fd = static_cast<int>(handle_);
-    if (waitFor(fd, POLLIN, silence) <= 0)
-        return -1;
-    ssize_t got;
-    do {
-        got = recv(fd, chunk, static_cast<size_t>(size), 0);
-    } while (got < 0 && errno == EINTR);
-    return static_cast<int>(got);
+    while (waitFor(fd, POLLIN, deadline)) {
+        const ssize_t got = recv(fd, chunk, static_cast<size_t>(size), 0);
+        if (got >= 0 || !worthRetrying())
+            return static_cast<int>(got);
+    }
+    return -1;
 }
 
 void TcpSocket::shutdownBoth() {

@@ -6,8 +6,10 @@
  * least MBRLINK_OUTPUT_SIZE bytes: a longer reply is cut to fit. A result of 0 says only that an
  * exchange was attempted; negative results leave the output buffer untouched.
  *
- * Waits are bounded: the connect and every silence between received bytes last at most about
- * two seconds, after which the call returns what has arrived. */
+ * Waits are bounded: the connect, the send and every silence between received bytes last at
+ * most about two seconds, and the whole exchange at most about five; the call then returns what
+ * has arrived. A DSCP reply is read until ZMemo closes the connection; an SSTP reply ends at its
+ * first empty line, since mascot hosts may keep the connection open. */
 #ifndef MBRLINK_H
 #define MBRLINK_H
 
@@ -54,7 +56,8 @@ MBRLINK_API int32_t MBRLINK_CALL mbrlink_Version(void);
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_Init(void);
 /* 1 when ZMemo runs (its mutex "TMemoManWndMutex" exists), else 0. */
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckZMemo(void);
-/* 1 when a mascot host runs (mutex "sakura" or "ssp" exists), else 0. */
+/* 1 when a mascot host runs (mutex "sakura" or "ssp" exists, or on POSIX ninix-aya holds its
+ * lock on ~/.ninix/.lock), else 0. */
 MBRLINK_API int32_t MBRLINK_CALL mbrlink_CheckUkagaka(void);
 
 /* Pointer types for programs that load the library at run time. */

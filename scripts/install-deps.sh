@@ -8,6 +8,7 @@ packages=(
     gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
+    g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
     fonts-ipafont-gothic
     xvfb xauth xdotool time hyperfine imagemagick
 )

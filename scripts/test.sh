@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in the normal build and
-# once more, the unit tests, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once more, the unit tests, under AddressSanitizer and UndefinedBehaviorSanitizer. The Qt-free
+# Windows sources are cross-built and their DLL checked first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
+bash scripts/cross-check.sh
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

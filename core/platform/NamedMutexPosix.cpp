@@ -1,6 +1,8 @@
 // POSIX named mutex: a lock file in the per-user runtime folder, held with flock.
 #include "NamedMutex.h"
 
+#include "FileLock.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -35,16 +37,7 @@ NamedMutex::~NamedMutex() {
 }
 
 bool NamedMutex::exists(const std::string &name) {
-    if (!isPlainName(name))
-        return false;
-    const int fd = open(lockPath(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // flock locks belong to the open file description, so a probe on a fresh descriptor also
-    // sees a lock that this very process holds.
-    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    close(fd); // releases the probe's lock if it got one
-    return held;
+    return isPlainName(name) && fileLockHeld(lockPath(name));
 }
 
 bool NamedMutex::create(const std::string &name) {

@@ -17,12 +17,19 @@ bool NamedMutex::exists(const std::string &name) {
     return true;
 }
 
+// One call both creates and tells whether the mutex was there already, so two processes that
+// start at the same moment cannot both take it, as they could with a test before the creation.
 bool NamedMutex::create(const std::string &name) {
     release();
-    if (exists(name))
+    HANDLE h = CreateMutexA(nullptr, FALSE, name.c_str());
+    if (!h)
         return false;
-    handle_ = CreateMutexA(nullptr, FALSE, name.c_str());
-    return handle_ != nullptr;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(h);
+        return false;
+    }
+    handle_ = h;
+    return true;
 }
 
 void NamedMutex::release() {

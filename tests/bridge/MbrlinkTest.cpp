@@ -1,19 +1,24 @@
 // The real libmbrlink over real loopback TCP, against fake outside programs.
 #include "LoadedMbrlink.h"
 #include "fakes/FakePeer.h"
+#include "fakes/NinixHome.h"
 #include "fakes/RuntimeFolder.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr char Untouched = '\x5A';
 constexpr std::size_t GuardBytes = 256;
@@ -30,6 +35,7 @@ class Mbrlink : public ::testing::Test {
     }
 
     RuntimeFolder runtime;
+    NinixHome home;
     LoadedMbrlink lib;
     // The caller's 64,000 bytes plus a guard that no reply may reach.
     std::vector<char> buffer = std::vector<char>(MBRLINK_OUTPUT_SIZE + GuardBytes, Untouched);
@@ -93,6 +99,23 @@ TEST_F(Mbrlink, EitherMascotMutexCountsAsARunningHost) {
         EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\n") << name;
         EXPECT_EQ(mascot.requests(), Strings{"NOTIFY SSTP/1.1\r\n\r\n"}) << name;
     }
+}
+
+// ninix-aya creates no named mutex; its lock file is left behind when it ends, so only the lock
+// held on it counts.
+TEST_F(Mbrlink, NinixAyaCountsAsARunningHostWhileItHoldsItsLock) {
+    FakePeer mascot(0, {}, replyWith("SSTP/1.4 200 OK\r\n\r\n"));
+    EXPECT_EQ(lib.CheckUkagaka(), 0);
+    ASSERT_TRUE(home.start());
+    EXPECT_EQ(lib.CheckUkagaka(), 1);
+    EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "NOTIFY SSTP/1.1", out()), 0);
+    EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\n\r\n");
+    home.stop();
+    EXPECT_EQ(lib.CheckUkagaka(), 0);
+    EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "NOTIFY SSTP/1.1", out()), 0);
+    EXPECT_EQ(text(), "Error: Ukagaka Is Not Alive");
+    EXPECT_EQ(mascot.requests(), Strings{"NOTIFY SSTP/1.1\r\n\r\n"});
+    EXPECT_EQ(lib.CheckZMemo(), 0);
 }
 
 TEST_F(Mbrlink, UpperCaseLocalhostSkipsTheRunningCheckAndIsResolved) {
@@ -161,9 +184,74 @@ TEST_F(Mbrlink, AReplyOfSeveralMegabytesIsCutInsideTheCallersBuffer) {
 }
 
 TEST_F(Mbrlink, APeerThatNeverClosesReleasesTheCallerWithWhatArrived) {
-    FakePeer mascot(0, {"ssp"}, replyWith("SSTP/1.4 200 OK\r\n\r\n", PeerClose::Never));
+    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("200 OK\r\n\r\n", PeerClose::Never));
+    EXPECT_EQ(lib.GetList(nullptr, out()), 0);
+    EXPECT_EQ(text(), "200 OK\r\n\r\n");
+}
+
+// Mascot hosts such as ninix-aya answer at once and keep the connection open. The empty line
+// may arrive split across reads; whatever comes after it is not waited for.
+TEST_F(Mbrlink, AnSstpReplyEndsAtItsFirstEmptyLineWhileDscpReadsUntilThePeerCloses) {
+    const std::string reply = "SSTP/1.4 200 OK\r\nCharset: UTF-8\r\n\r\nX-Late: after the reply\r\n";
+    FakePeer mascot(0, {"ssp"}, [&](const std::string &) { return PeerReply{reply, PeerClose::Never, 5ms}; });
     EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "X", out()), 0);
-    EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\n\r\n");
+    EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\nCharset: UTF-8\r\n\r\n");
+
+    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith(reply));
+    EXPECT_EQ(lib.GetList(nullptr, out()), 0);
+    EXPECT_EQ(text(), reply);
+}
+
+// A peer that trickles its reply is never silent for long, so only the bound on the whole
+// exchange (about five seconds) releases the caller. The limit below is a safety margin only.
+TEST_F(Mbrlink, APeerThatDribblesItsReplyReleasesTheCallerWithWhatArrived) {
+    FakePeer mascot(0, {"ssp"}, [](const std::string &) {
+        return PeerReply{std::string(MBRLINK_OUTPUT_SIZE, 'x'), PeerClose::AfterReply, 1500ms};
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "X", out()), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    EXPECT_FALSE(text().empty());
+    EXPECT_EQ(text(), std::string(text().size(), 'x'));
+}
+
+// A loopback listener that never accepts: the kernel still completes connections into its queue
+// while there is room, but nobody reads from them.
+class ListenerThatNeverAccepts {
+  public:
+    ListenerThatNeverAccepts(int backlog, int receiveBuffer) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        address_.sin_family = AF_INET;
+        address_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address_;
+        if (bind(fd_, peer(), length) != 0 || listen(fd_, backlog) != 0)
+            throw std::runtime_error("cannot listen");
+        getsockname(fd_, reinterpret_cast<sockaddr *>(&address_), &length);
+    }
+    ~ListenerThatNeverAccepts() { close(fd_); }
+    ListenerThatNeverAccepts(const ListenerThatNeverAccepts &) = delete;
+    ListenerThatNeverAccepts &operator=(const ListenerThatNeverAccepts &) = delete;
+
+    const sockaddr *peer() const { return reinterpret_cast<const sockaddr *>(&address_); }
+    std::uint16_t port() const { return ntohs(address_.sin_port); }
+
+  private:
+    int fd_;
+    sockaddr_in address_{};
+};
+
+// Once the socket buffers are full (a few megabytes at most on Linux, with the receiving side
+// kept small here) a send would wait for ever. The limit is a safety margin.
+TEST_F(Mbrlink, ARequestThatThePeerNeverReadsGivesUpAsATransmitFailure) {
+    platform::NamedMutex ssp;
+    ASSERT_TRUE(ssp.create("ssp"));
+    const ListenerThatNeverAccepts listener(1, 4096);
+    const std::string request(16 << 20, 'r');
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(lib.SstpSend(nullptr, listener.port(), request.c_str(), out()), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    EXPECT_EQ(text(), "Error:Transmit Failure");
 }
 
 // A listener whose accept queue is full drops further connection attempts, so the connect
@@ -171,24 +259,16 @@ TEST_F(Mbrlink, APeerThatNeverClosesReleasesTheCallerWithWhatArrived) {
 TEST_F(Mbrlink, AConnectThatIsNeverAcceptedGivesUpAsAConnectionFailure) {
     platform::NamedMutex ssp;
     ASSERT_TRUE(ssp.create("ssp"));
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&address), length), 0);
-    ASSERT_EQ(listen(listener, 0), 0);
-    getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+    const ListenerThatNeverAccepts listener(0, 4096);
     std::vector<int> fillers;
     for (int i = 0; i < 3; ++i) {
         fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        connect(fillers.back(), reinterpret_cast<sockaddr *>(&address), length);
+        connect(fillers.back(), listener.peer(), sizeof(sockaddr_in));
     }
-    EXPECT_EQ(lib.SstpSend(nullptr, ntohs(address.sin_port), "X", out()), 0);
+    EXPECT_EQ(lib.SstpSend(nullptr, listener.port(), "X", out()), 0);
     EXPECT_EQ(text(), "Error:Server Connection Failure");
     for (int fd : fillers)
         close(fd);
-    close(listener);
 }
 
 } // namespace

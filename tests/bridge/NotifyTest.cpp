@@ -8,6 +8,7 @@
 #include "engine/notify/Sstp.h"
 #include "engine/notify/ZMemo.h"
 #include "fakes/FakePeer.h"
+#include "fakes/NinixHome.h"
 #include "fakes/RuntimeFolder.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
@@ -28,6 +29,7 @@ std::string bytes(const QString &text) {
 class Notify : public ::testing::Test {
   protected:
     RuntimeFolder runtime;
+    NinixHome home;
     ManualClock clock;
     ScriptedPrompts prompts;
     AppContext ctx{QStringLiteral(MBRLINK_DIR), clock, prompts};

@@ -55,14 +55,15 @@ std::string readRequest(int fd) {
     return request;
 }
 
-void sendAll(int fd, const std::string &bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+// False when the client stopped reading, as the buffer bound makes it do.
+bool sendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (n <= 0)
-            return; // the client stopped reading, as the buffer bound makes it do
-        sent += static_cast<std::size_t>(n);
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    return true;
 }
 
 } // namespace
@@ -107,13 +108,24 @@ void FakePeer::answer(int connection) {
         requests_.push_back(request);
     }
     const PeerReply reply = responder_(request);
-    sendAll(connection, reply.bytes);
+    if (reply.pauseBeforeEachByte.count() == 0)
+        sendAll(connection, reply.bytes);
+    else
+        dribble(connection, reply.bytes, reply.pauseBeforeEachByte);
     if (reply.close == PeerClose::Never) {
         char drain[256];
         while (!stopping_)
             if (readable(connection, PollStepMs) && recv(connection, drain, sizeof drain, 0) <= 0)
                 break;
     }
+}
+
+// Waits out each pause on the connection, so a client that goes (and so makes it readable)
+// ends the dribble at once.
+void FakePeer::dribble(int connection, std::string_view bytes, std::chrono::milliseconds pause) {
+    for (std::size_t i = 0; i < bytes.size() && !stopping_; ++i)
+        if (readable(connection, static_cast<int>(pause.count())) || !sendAll(connection, bytes.substr(i, 1)))
+            return;
 }
 
 std::uint16_t unusedPort() {

@@ -5,12 +5,14 @@
 #include "core/platform/NamedMutex.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,6 +24,8 @@ enum class PeerClose {
 struct PeerReply {
     std::string bytes;
     PeerClose close = PeerClose::AfterReply;
+    // When set, the bytes go one at a time, each after this pause: a peer on a stalled line.
+    std::chrono::milliseconds pauseBeforeEachByte{0};
 };
 
 class FakePeer {
@@ -41,6 +45,7 @@ class FakePeer {
   private:
     void serve();
     void answer(int connection);
+    void dribble(int connection, std::string_view bytes, std::chrono::milliseconds pause);
 
     std::vector<std::unique_ptr<platform::NamedMutex>> mutexes_;
     Responder responder_;
