@@ -8,9 +8,9 @@ class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
 
-    // Starts the file and returns at once; a second call for the same file plays it again beside
-    // the first. A file that cannot be played is ignored without a word.
+    // Starts the file and returns at once; a call while the file still plays starts it again from
+    // the beginning. A file that cannot be played is ignored without a word.
     virtual void PlayWav(const QString &path) = 0;
-    // Stops every playback of the file that still runs; a file that is not playing is ignored.
+    // Stops the file's sound if it still plays; a file that is not playing is ignored.
     virtual void CloseWav(const QString &path) = 0;
 };

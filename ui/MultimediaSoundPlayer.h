@@ -1,10 +1,11 @@
-// The completion sound through Qt Multimedia: one player per playback, so that a second
-// completion plays beside the first, and each player goes away when its sound ends or fails.
+// The completion sound through Qt Multimedia. Each file has one player, made at its first play
+// and kept: a completion starts it again from the beginning, so a burst of completions builds no
+// new media pipeline and leaves no memory behind.
 #pragma once
 
 #include "engine/SoundPlayer.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
 
 class QMediaPlayer;
@@ -12,13 +13,12 @@ class QMediaPlayer;
 class MultimediaSoundPlayer final : public QObject, public SoundPlayer {
   public:
     using QObject::QObject;
-    ~MultimediaSoundPlayer() override;
 
     void PlayWav(const QString &path) override;
     void CloseWav(const QString &path) override;
 
   private:
-    void release(QMediaPlayer *player);
+    QMediaPlayer *playerFor(const QString &path);
 
-    QList<QMediaPlayer *> playing_;
+    QHash<QString, QMediaPlayer *> players_;
 };
