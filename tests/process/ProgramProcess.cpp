@@ -28,6 +28,7 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 void ProgramProcess::installInto(const QString &folder) {
     QFile::copy(QStringLiteral(NORVANE_PROGRAM), folder + QStringLiteral("/norvane"));
     QFile::copy(QStringLiteral(MBRLINK_LIBRARY), folder + QStringLiteral("/libmbrlink.so"));
+    QFile::copy(QStringLiteral(NORVANE_CHIME), folder + QStringLiteral("/beep1.wav"));
 }
 
 ProgramProcess::ProgramProcess(const QString &folder) {

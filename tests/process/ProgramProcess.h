@@ -17,8 +17,8 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 
 class ProgramProcess {
   public:
-    // Copies the built program and its bridge library into folder, which becomes the program
-    // folder: the program keeps its files next to its executable.
+    // Copies the built program, its bridge library and its chime into folder, which becomes the
+    // program folder: the program keeps its files next to its executable.
     static void installInto(const QString &folder);
 
     // Starts folder/norvane with this process's environment (XDG_RUNTIME_DIR included).
