@@ -7,7 +7,6 @@
 #include "support/ScriptedPrompts.h"
 #include "ui/FrmMini.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -99,13 +98,3 @@ void BM_TickAfterTableEdit(benchmark::State &state) {
 BENCHMARK(BM_TickAfterTableEdit)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
