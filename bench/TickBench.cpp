@@ -1,13 +1,9 @@
 // One tick of each window at 100,000 entries. The idle tick (nothing due) must stay within
 // 50 µs; the walk after a table change is shown beside it as the price of an edit.
+#include "BenchWindows.h"
 #include "app/ReferenceData.h"
 #include "data/TimeTable.h"
-#include "fakes/RecordingCompletionHooks.h"
-#include "support/ManualClock.h"
-#include "support/ScriptedPrompts.h"
-#include "ui/FrmMini.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -16,8 +12,8 @@ constexpr int entries = 100'000;
 const LocalDateTime start = LocalDateTime::fromParts(2014, 7, 2, 9, 0, 0);
 
 // Half the table completed long ago, half due in the coming days, sorted as the program keeps it.
-struct World {
-    World() {
+struct World : BenchWindows {
+    World() : BenchWindows(start) {
         addBuiltInCategories(ctx);
         ctx.TimeTable.reserve(entries);
         for (int i = 0; i < entries; ++i)
@@ -33,14 +29,6 @@ struct World {
         // The first tick walks the table once and remembers the earliest due moment.
         top.viewTimeTableRealTime();
     }
-
-    ManualClock clock{start};
-    ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
-    RecordedEffects effects;
-    Completion completion{ctx, effects.hooks()};
-    FrmTop top{ctx, completion};
-    FrmMini mini{ctx, completion, top};
 };
 
 World &world() {
@@ -99,13 +87,3 @@ void BM_TickAfterTableEdit(benchmark::State &state) {
 BENCHMARK(BM_TickAfterTableEdit)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
