@@ -1,11 +1,8 @@
 // One tick of each window at 100,000 entries. The idle tick (nothing due) must stay within
 // 50 µs; the walk after a table change is shown beside it as the price of an edit.
+#include "BenchWindows.h"
 #include "app/ReferenceData.h"
 #include "data/TimeTable.h"
-#include "fakes/RecordingCompletionHooks.h"
-#include "support/ManualClock.h"
-#include "support/ScriptedPrompts.h"
-#include "ui/FrmMini.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +12,8 @@ constexpr int entries = 100'000;
 const LocalDateTime start = LocalDateTime::fromParts(2014, 7, 2, 9, 0, 0);
 
 // Half the table completed long ago, half due in the coming days, sorted as the program keeps it.
-struct World {
-    World() {
+struct World : BenchWindows {
+    World() : BenchWindows(start) {
         addBuiltInCategories(ctx);
         ctx.TimeTable.reserve(entries);
         for (int i = 0; i < entries; ++i)
@@ -32,14 +29,6 @@ struct World {
         // The first tick walks the table once and remembers the earliest due moment.
         top.viewTimeTableRealTime();
     }
-
-    ManualClock clock{start};
-    ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
-    RecordedEffects effects;
-    Completion completion{ctx, effects.hooks()};
-    FrmTop top{ctx, completion};
-    FrmMini mini{ctx, completion, top};
 };
 
 World &world() {

@@ -41,11 +41,11 @@ std::optional<qint32> wholeInt(const QString &text) {
     return value ? roundToInt32(*value) : std::nullopt;
 }
 
+} // namespace
+
 QString twoDigits(qint64 n) {
     return QString::number(n).rightJustified(2, u'0');
 }
-
-} // namespace
 
 QStringView trimSpaces(QStringView text) {
     while (!text.isEmpty() && text.front() == u' ')

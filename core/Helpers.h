@@ -36,5 +36,7 @@ double leadingNumber(QStringView text);
 std::optional<double> wholeNumber(QStringView text);
 // Nearest integer, halves to the even neighbour; nullopt outside the 32-bit range.
 std::optional<qint32> roundToInt32(double value);
+// At least two digits, with a leading zero.
+QString twoDigits(qint64 n);
 // Hours, "時間 ", minutes, "分 ", seconds, "秒", each at least two digits.
 QString formatDuration(qint64 seconds);

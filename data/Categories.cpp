@@ -64,6 +64,14 @@ QString GetCategoryName(const AppContext &ctx, qint32 code) {
     return QStringLiteral("その他");
 }
 
+QStringList categoryNames(const AppContext &ctx) {
+    QStringList names;
+    names.reserve(ctx.Categories.size());
+    for (const CategoryRecord &c : ctx.Categories)
+        names.append(c.name);
+    return names;
+}
+
 bool addEvent(AppContext &ctx, qint32 category, const QString &code, const QString &name, qint32 durationSec,
               qint32 position, const QString &remarks) {
     ctx.CurrentProcName = QStringLiteral("addEvent");

@@ -13,6 +13,8 @@ void ReNumberCat(AppContext &ctx);
 qint32 GetCategoryCDbyPos(const AppContext &ctx, qint32 pos, bool oneBased);
 qint32 GetPosbyCategoryCD(const AppContext &ctx, qint32 code, bool oneBased);
 QString GetCategoryName(const AppContext &ctx, qint32 code);
+// Every category's name in table order, as every category list shows them.
+QStringList categoryNames(const AppContext &ctx);
 
 bool addEvent(AppContext &ctx, qint32 category, const QString &code, const QString &name, qint32 durationSec,
               qint32 position, const QString &remarks);

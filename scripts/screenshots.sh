@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window, the compact window and the two tool windows:
-# the real program, started under Xvfb in a temporary folder with sample entries and counters.
+# Takes the README's screenshots of the main window, the compact window, the two tool windows and
+# each page of the preferences: the real program, started under Xvfb in a temporary folder with
+# sample entries and counters.
 # Usage: bash scripts/screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,12 +77,43 @@ shoot_tools() {
     kill -TERM "$pid"
     wait "$pid"
 }
+# The preferences open from the main window's wrench; each list click then moves one line down.
+shoot_preferences() {
+    printf '[BOOT]\r\nMODE=0\r\n' >"$work/program/norvane.ini"
+    "$work/program/norvane" >/dev/null 2>&1 &
+    local pid=$! main pref
+    main=$(xdotool search --sync --onlyvisible --name '^Norvane - ' | head -1)
+    xdotool mousemove --window "$main" 480 16 click 1 mousemove 0 0 # the wrench
+    pref=$(xdotool search --sync --onlyvisible --name '^設定 - Norvane$' | head -1)
+    next_line() { # the list at x, y of the dialog
+        xdotool mousemove --window "$pref" "$1" "$2" click 1 mousemove 0 0
+        sleep 0.3
+        xdotool key --delay 100 Down Return
+        sleep 0.5
+    }
+    sleep 0.5
+    import -window "$pref" docs/pref-general.png
+    next_line 78 19 # the page list: カテゴリ編集
+    import -window "$pref" docs/pref-categories.png
+    next_line 78 49  # the panel list: サブカテゴリ
+    next_line 108 99 # the category list: 遠征
+    import -window "$pref" docs/pref-subcategories.png
+    next_line 78 19 # ZMemo連携
+    import -window "$pref" docs/pref-zmemo.png
+    next_line 78 19 # 伺か連携
+    import -window "$pref" docs/pref-sstp.png
+    xdotool key Escape
+    kill -TERM "$pid"
+    wait "$pid"
+}
 shoot 0 docs/main-window.png
 shoot 1 docs/compact-window.png
 echo "docs/main-window.png and docs/compact-window.png written"
 if command -v xdotool >/dev/null; then
     shoot_tools
     echo "docs/repair-calculator.png and docs/tally-counter.png written"
+    shoot_preferences
+    echo "docs/pref-*.png written"
 else
-    echo "xdotool is not installed: the tool windows were not taken" >&2
+    echo "xdotool is not installed: the tool windows and the preferences were not taken" >&2
 fi

@@ -15,7 +15,10 @@ FixedWindow::FixedWindow(const QString &name, QSize size, QColor colour, QWidget
 }
 
 bool FixedWindow::setBackgroundPicture(const QString &path) {
-    const bool shown = loadBackgroundPicture(path, background_);
+    QPixmap picture;
+    const bool shown = loadBackgroundPicture(path, picture);
+    if (shown)
+        background_ = picture;
     for (QLabel *title : std::as_const(titleLabels))
         title->setVisible(!shown);
     update();

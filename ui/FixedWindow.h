@@ -13,7 +13,9 @@ class FixedWindow : public QWidget {
   public:
     FixedWindow(const QString &name, QSize size, QColor colour, QWidget *parent);
 
-    // See loadBackgroundPicture; true when a picture now shows.
+    // A picture that loads (see loadBackgroundPicture) shows at once in place of the column
+    // titles; any other path brings the titles back and keeps the picture shown before. True when
+    // the new picture shows.
     bool setBackgroundPicture(const QString &path);
 
     // Called when the user closes the window: the program's shutdown.

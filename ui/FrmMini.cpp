@@ -26,10 +26,8 @@ FrmMini::FrmMini(AppContext &ctx, Completion &completion, FrmTop &top, QWidget *
 }
 
 void FrmMini::buildLayout() {
-    // The preferences dialog arrives later; its button waits disabled.
     btnSet = makePictureButton(this, QStringLiteral("btnSet"), {88, 0, 29, 25}, QStringLiteral("wrench.svg"),
                                QStringLiteral("設定"));
-    btnSet->setEnabled(false);
     Command4 = makePictureButton(this, QStringLiteral("Command4"), {120, 0, 29, 25},
                                  QStringLiteral("arrows-out.svg"), QStringLiteral("フルサイズ画面"));
 
@@ -75,6 +73,7 @@ void FrmMini::connectControls() {
     connect(&Timer1, &QTimer::timeout, this, &FrmMini::viewTimeMiniRealTime);
     connect(&top_, &FrmTop::compactWindowRequested, this, &FrmMini::miniSize);
     connect(Command4, &QToolButton::clicked, this, &FrmMini::fullSize);
+    connect(btnSet, &QToolButton::clicked, this, &FrmMini::preferencesRequested);
     connect(btnPrev, &QToolButton::clicked, this, &FrmMini::miniPrev);
     connect(btnNext, &QToolButton::clicked, this, &FrmMini::miniNext);
     connect(btnOK, &QToolButton::clicked, this, &FrmMini::miniDel);

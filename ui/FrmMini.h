@@ -26,6 +26,10 @@ class FrmMini : public FixedWindow {
     // the table changes under it.
     qint32 MiniRecIndex = 0;
 
+  signals:
+    // btnSet: the user asks for the preferences dialog.
+    void preferencesRequested();
+
   private:
     void buildLayout();
     void connectControls();

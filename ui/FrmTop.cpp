@@ -93,7 +93,7 @@ void FrmTop::buildButtons() {
     btnTopNext = makePictureButton(this, QStringLiteral("btnTopNext"), {552, 260, 25, 25},
                                    QStringLiteral("arrow-right.svg"), QStringLiteral("次のページ"),
                                    QStringLiteral("arrow-right-disabled.svg"));
-    for (QToolButton *later : {Command3, btnPref, delFin})
+    for (QToolButton *later : {Command3, delFin})
         later->setEnabled(false);
 }
 
@@ -102,6 +102,7 @@ void FrmTop::connectControls() {
     connect(Command8, &QToolButton::clicked, this, &FrmTop::compactWindowRequested);
     connect(btnRepair, &QToolButton::clicked, this, &FrmTop::repairCalculatorRequested);
     connect(btnKazu, &QToolButton::clicked, this, &FrmTop::tallyCounterRequested);
+    connect(btnPref, &QToolButton::clicked, this, &FrmTop::preferencesRequested);
     connect(btnTopPrev, &QToolButton::clicked, this, &FrmTop::TopPrev);
     connect(btnTopNext, &QToolButton::clicked, this, &FrmTop::TopNext);
     connectSoundSwitch(ctx_, completion_.hooks.sound, chkWav, lblWav);

@@ -42,6 +42,8 @@ class FrmTop : public FixedWindow {
     void repairCalculatorRequested();
     // btnKazu: the user asks for the tally counter.
     void tallyCounterRequested();
+    // btnPref: the user asks for the preferences dialog.
+    void preferencesRequested();
 
   private:
     void buildLayout();

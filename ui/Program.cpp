@@ -80,6 +80,8 @@ void Program::buildWindows() {
     connect(top_.get(), &FrmTop::repairCalculatorRequested, this,
             [this] { repairCalculator().showRepair(); });
     connect(top_.get(), &FrmTop::tallyCounterRequested, this, [this] { tallyCounter().showFrmCount(); });
+    connect(top_.get(), &FrmTop::preferencesRequested, this, [this] { preferences().showPref(); });
+    connect(mini_.get(), &FrmMini::preferencesRequested, this, [this] { preferences().showPref(); });
     const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
     top_->setWindowIcon(icon);
     mini_->setWindowIcon(icon);
@@ -103,6 +105,15 @@ FrmCount &Program::tallyCounter() {
         count_->setWindowIcon(top_->windowIcon());
     }
     return *count_;
+}
+
+// The preferences are modal and opened from either window; one dialog serves every opening.
+FrmPref &Program::preferences() {
+    if (!pref_) {
+        pref_ = std::make_unique<FrmPref>(ctx_, seams_.sound, *top_, *mini_);
+        pref_->setWindowIcon(top_->windowIcon());
+    }
+    return *pref_;
 }
 
 void Program::addTrayIcon() {

@@ -9,6 +9,7 @@
 #include "engine/Completion.h"
 #include "ui/FrmCount.h"
 #include "ui/FrmMini.h"
+#include "ui/FrmPref.h"
 #include "ui/FrmRepair.h"
 #include "ui/TrayIcon.h"
 
@@ -43,6 +44,7 @@ class Program : public QObject {
     // Built at the first call.
     FrmRepair &repairCalculator();
     FrmCount &tallyCounter();
+    FrmPref &preferences();
     // Null until the first window is up (and after a refused start).
     TrayIcon *trayIcon() { return tray_.get(); }
     Completion &completion() { return *completion_; }
@@ -62,6 +64,7 @@ class Program : public QObject {
     std::unique_ptr<FrmMini> mini_;
     std::unique_ptr<FrmRepair> repair_;
     std::unique_ptr<FrmCount> count_;
+    std::unique_ptr<FrmPref> pref_;
     std::unique_ptr<TrayIcon> tray_;
     TerminationSignals terminationSignals_;
     bool ended_ = false;

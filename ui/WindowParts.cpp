@@ -97,3 +97,69 @@ bool loadBackgroundPicture(const QString &path, QPixmap &picture) {
     // A damaged picture leaves the window plain: failing here would stop every start-up.
     return picture.load(path);
 }
+
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry, const QString &caption) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry) {
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QCheckBox *makeCheckBox(QWidget *parent, const QString &name, QRect geometry, const QString &caption) {
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QLabel *makeHeading(QWidget *parent, QRect geometry, const QString &caption) {
+    QLabel *heading = makeLabel(parent, {}, geometry, caption);
+    QPalette colours = heading->palette();
+    colours.setColor(QPalette::Window, QColor(128, 128, 128));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    heading->setPalette(colours);
+    heading->setAutoFillBackground(true);
+    return heading;
+}
+
+void refillList(QListWidget *list, const QStringList &lines) {
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(lines);
+        list->setCurrentRow(-1);
+    }
+    if (!lines.isEmpty())
+        list->setCurrentRow(0);
+}
+
+void refillCombo(QComboBox *box, const QStringList &lines) {
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(lines);
+        box->setCurrentIndex(-1);
+    }
+    if (!lines.isEmpty())
+        box->setCurrentIndex(0);
+}
+
+QPlainTextEdit *makeReplyBox(QWidget *parent, const QString &name, QRect geometry) {
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setReadOnly(true);
+    return box;
+}
+
+void showReply(QPlainTextEdit *box, const QString &reply) {
+    box->setPlainText(QString(reply).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}

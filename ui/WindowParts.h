@@ -1,10 +1,16 @@
-// The building blocks both windows share: the fixed-width label font, labels, picture buttons
-// and the background picture.
+// The building blocks the windows share: the fixed-width label font, labels, picture buttons,
+// the background picture, and the dialogs' buttons, headings and lists.
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 // A fixed-width Japanese font at 9.75 points of a 96-dpi screen, in pixels so that the texts fit
@@ -40,3 +46,20 @@ QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geome
 // Loads the picture named in the settings. No path, no file there, or a file that is no picture
 // leaves no picture (false).
 bool loadBackgroundPicture(const QString &path, QPixmap &picture);
+
+// A text button of the dialogs.
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry, const QString &caption);
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry);
+QCheckBox *makeCheckBox(QWidget *parent, const QString &name, QRect geometry, const QString &caption);
+// A heading bar of the dialogs: white text on grey, the caption starting with one blank.
+QLabel *makeHeading(QWidget *parent, QRect geometry, const QString &caption);
+
+// Lists are refilled quietly, as a list control's clearing raises no click; then the first line
+// is selected the way a click would select it. An empty list selects nothing.
+void refillList(QListWidget *list, const QStringList &lines);
+void refillCombo(QComboBox *box, const QStringList &lines);
+
+// A read-only box of several lines for an outside program's reply.
+QPlainTextEdit *makeReplyBox(QWidget *parent, const QString &name, QRect geometry);
+// Replies end their lines with CR LF; the box shows them as plain lines.
+void showReply(QPlainTextEdit *box, const QString &reply);

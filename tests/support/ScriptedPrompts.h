@@ -21,8 +21,9 @@ class ScriptedPrompts final : public Prompts {
         shown.append(title + u'|' + prompt);
         return nextText();
     }
-    QString chooseFile(const QString &description, const QString &, const QString &) override {
+    QString chooseFile(const QString &description, const QString &pattern, const QString &folder) override {
         shown.append(description);
+        fileChoosers.append({description, pattern, folder});
         return nextText();
     }
 
@@ -34,7 +35,15 @@ class ScriptedPrompts final : public Prompts {
         return texts;
     }
 
+    struct FileChooser {
+        QString description;
+        QString pattern;
+        QString initialFolder;
+        bool operator==(const FileChooser &) const = default;
+    };
+
     QStringList shown;
+    QList<FileChooser> fileChoosers;
     std::deque<bool> answers;
     std::deque<QString> texts;
 

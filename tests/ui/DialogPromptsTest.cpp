@@ -1,7 +1,9 @@
-// The real message boxes, answered from inside their own event loop.
+// The real prompts, answered from inside their own event loop.
 #include "ui/DialogPrompts.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +31,21 @@ TEST(DialogPrompts, AMessageHasAnOkButtonAndNoIcon) {
     EXPECT_EQ(shown.text, QStringLiteral("別のNorvaneが既に起動しています。"));
     EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+}
+
+// A new category's name arrives through the input box and is kept in category2.dat.
+TEST(DialogPrompts, TheInputBoxAnswersOnlyWhatTheDataFilesCanHold) {
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        QLineEdit *box = dialog->findChild<QLineEdit *>();
+        box->insert(QStringLiteral("任務\t2"));
+        box->insert(QStringLiteral("😀"));
+        dialog->accept();
+    });
+    EXPECT_EQ(DialogPrompts().inputBox(QStringLiteral("新規登録するカテゴリ名を入力してください。"),
+                                       QStringLiteral("カテゴリの追加"), QString()),
+              QStringLiteral("任務 2"));
 }
 
 } // namespace

@@ -89,10 +89,7 @@ TEST_F(WindowsFixture, ATickInTheSameSecondRedrawsAfterTheTableChanged) {
 }
 
 TEST_F(WindowsFixture, ABackgroundPictureReplacesTheColumnTitles) {
-    const QString picture = folder.filePath(QStringLiteral("bg1.png"));
-    QPixmap pixels(8, 8);
-    pixels.fill(Qt::blue);
-    ASSERT_TRUE(pixels.save(picture));
+    const QString picture = writePicture(QStringLiteral("bg1.png"), Qt::blue);
     top.show();
 
     EXPECT_TRUE(top.setBackgroundPicture(picture));

@@ -6,10 +6,13 @@
 #include "support/NamedCase.h"
 #include "support/TestWorld.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +179,48 @@ TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard) {
 
     auto next = makeProgram();
     EXPECT_TRUE(next->Main()) << "a new instance can start at once";
+}
+
+// Runs act on the preferences dialog once it has opened modally.
+void whilePreferencesOpen(const std::function<void(FrmPref &)> &act) {
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<FrmPref *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "the preferences dialog is not open";
+            return;
+        }
+        act(*dialog);
+    });
+}
+
+TEST_F(ProgramTest, EitherWindowsWrenchOpensThePreferencesAndShutdownWritesWhatWasSet) {
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    whilePreferencesOpen([](FrmPref &dialog) {
+        dialog.findChild<QCheckBox *>(u"chkSSTP"_qs)->click();
+        dialog.findChild<QAbstractButton *>(u"btnCancel"_qs)->click();
+    });
+    QTest::mouseClick(program->mainWindow().findChild<QAbstractButton *>(u"btnPref"_qs), Qt::LeftButton);
+    EXPECT_FALSE(program->context().settings.SendSSTP);
+    FrmPref *opened = &program->preferences();
+
+    program->compactWindow().miniSize();
+    whilePreferencesOpen([](FrmPref &dialog) {
+        dialog.findChild<QCheckBox *>(u"chkSSTP"_qs)->click();
+        dialog.findChild<QComboBox *>(u"cboTarget"_qs)->setCurrentIndex(1);
+        dialog.findChild<QListWidget *>(u"lstCTG"_qs)->setCurrentRow(1);
+        QLineEdit *name = dialog.findChild<QLineEdit *>(u"txtCTG"_qs);
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClicks(name, u"Ex"_qs);
+        dialog.findChild<QAbstractButton *>(u"btnSet"_qs)->click();
+    });
+    QTest::mouseClick(program->compactWindow().findChild<QAbstractButton *>(u"btnSet"_qs), Qt::LeftButton);
+    EXPECT_TRUE(program->context().settings.SendSSTP);
+    EXPECT_EQ(&program->preferences(), opened) << "one dialog, kept between openings";
+
+    program->compactWindow().close();
+    EXPECT_TRUE(world.readText(u"norvane.ini"_qs).contains(u"sendSSTP=True\r\n"_qs));
+    EXPECT_EQ(world.readText(u"category2.dat"_qs), u"1\t入渠\t0\r\n2\t遠征Ex\t1\r\n3\t建造\t2\r\n"_qs);
 }
 
 } // namespace

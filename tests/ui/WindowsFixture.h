@@ -10,6 +10,7 @@
 #include "ui/FrmMini.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,14 @@ class WindowsFixture : public testing::Test {
         for (const QString &line : effects.starting(QStringLiteral("dscp ")))
             memos.append(line.section(QStringLiteral(" // "), 1, 1));
         return memos;
+    }
+    // A small picture of one colour in the test folder; its path.
+    QString writePicture(const QString &name, QColor colour) const {
+        const QString path = folder.filePath(name);
+        QPixmap pixels(8, 8);
+        pixels.fill(colour);
+        EXPECT_TRUE(pixels.save(path));
+        return path;
     }
     qsizetype plays() const { return effects.starting(QStringLiteral("play ")).size(); }
     qsizetype flashes() const { return effects.log.count(QStringLiteral("flash")); }

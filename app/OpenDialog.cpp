@@ -1,0 +1,20 @@
+#include "app/OpenDialog.h"
+
+OpenFileFilter openFileFilter(FileKind kind) {
+    switch (kind) {
+    case FileKind::Picture:
+        return {QStringLiteral("画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp)"),
+                QStringLiteral("*.jpg;*.jpeg;*.jpe;*.bmp")};
+    case FileKind::Sound:
+        return {QStringLiteral("音声ファイル(*.wav, *.mp3, *.mid, *.midi)"),
+                QStringLiteral("*.wav;*.mp3;*.mid;*.midi")};
+    case FileKind::Any:
+        break;
+    }
+    return {QStringLiteral("すべてのファイル(*.*)"), QStringLiteral("*.*")};
+}
+
+QString ShowOpenDialog(AppContext &ctx, const OpenFileFilter &filter, const QString &initialFolder) {
+    ctx.CurrentProcName = QStringLiteral("ShowOpenDialog");
+    return ctx.prompts.chooseFile(filter.description, filter.pattern, initialFolder);
+}

@@ -1,0 +1,47 @@
+// The preferences dialog "設定 - Norvane": four pages chosen at its top, "設定" to take them into
+// the settings and show the pictures at once, "キャンセル" (or Esc) to leave the settings as they
+// were. Created on first use and kept; every opening refills it.
+#pragma once
+
+#include "ui/FixedWindow.h"
+#include "ui/PrefCategoryPage.h"
+#include "ui/PrefGeneralPage.h"
+#include "ui/PrefSstpPage.h"
+#include "ui/PrefZMemoPage.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <array>
+
+class FrmPref : public QDialog {
+    Q_OBJECT
+  public:
+    // top and mini are the windows whose pictures "設定" applies.
+    FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWindow &mini);
+
+    // Refills the dialog and runs it modally over the window shown; returns once it is hidden.
+    void showPref();
+    // What every opening shows: the first page, the settings and the category table.
+    void preparePref();
+    void VisiblePref();
+    void setPref();
+
+  signals:
+    // At every opening, before the dialog fills: the main window ends its selection.
+    void opening();
+    // After "設定": the category names may have changed, for the lists of other windows.
+    void categoriesChanged();
+
+  private:
+    void placeOver(const QWidget &owner);
+
+    AppContext &ctx_;
+    FixedWindow &top_;
+    FixedWindow &mini_;
+    QComboBox *cboTarget = nullptr;
+    PrefGeneralPage *general_ = nullptr;
+    PrefCategoryPage *categories_ = nullptr;
+    PrefZMemoPage *zmemo_ = nullptr;
+    PrefSstpPage *sstp_ = nullptr;
+    std::array<QWidget *, 4> pages_{};
+};

@@ -1,0 +1,37 @@
+// The preferences page "一般": the background pictures, the sound files and two switches.
+#pragma once
+
+#include "app/Preferences.h"
+#include "engine/SoundPlayer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+class PrefGeneralPage : public QWidget {
+  public:
+    PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *parent);
+
+    void fill(const PrefValues &values);
+    void take(PrefValues &values) const;
+
+  private:
+    // A row reads: its label, the "確認" or "再生" button, the read-only path box and "..".
+    struct PathRow {
+        QPushButton *test = nullptr;
+        QLineEdit *box = nullptr;
+        QPushButton *choose = nullptr;
+    };
+    PathRow addPathRow(int top, const QString &label, const QString &testCaption, const QString &suffix);
+
+    void checkPicture(QLineEdit *box);
+
+    AppContext &ctx_;
+    SoundPlayer &sound_;
+    QLineEdit *txtBg1 = nullptr;
+    QLineEdit *txtBg2 = nullptr;
+    std::array<QLineEdit *, 4> txtWav{};
+    QCheckBox *chkAutoSet = nullptr;
+    QCheckBox *chkBeforeOne = nullptr;
+};

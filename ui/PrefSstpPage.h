@@ -1,0 +1,30 @@
+// The preferences page "伺か連携": the SSTP switch, the port, the script template and the test
+// send.
+#pragma once
+
+#include "app/Preferences.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class PrefSstpPage : public QWidget {
+  public:
+    PrefSstpPage(AppContext &ctx, QWidget *parent);
+
+    // Also empties the reply of the last test.
+    void fill(const PrefValues &values);
+    void take(PrefValues &values) const;
+
+  private:
+    void sendTest();
+
+    AppContext &ctx_;
+    QCheckBox *chkSSTP = nullptr;
+    QComboBox *cboPort = nullptr;
+    QLineEdit *txtSendMes = nullptr;
+    QPushButton *cmdSendSSTP = nullptr;
+    QPlainTextEdit *txtResMsg = nullptr;
+};
