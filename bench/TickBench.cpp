@@ -36,7 +36,7 @@ struct World {
 
     ManualClock clock{start};
     ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
+    AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
     RecordedEffects effects;
     Completion completion{ctx, effects.hooks()};
     FrmTop top{ctx, completion};

@@ -52,7 +52,7 @@ inline void saveSampleTables(TestWorld &w, int entries) {
                    {3, 1200, 3, {}, QStringLiteral("建造 20分")}};
     ctx.settings.AutoSet = false;
     writeSettings(ctx, {0, 0});
-    saveDataFiles(ctx);
+    saveDataFiles(ctx, [](const QString &) {});
 }
 
 inline std::map<QString, QByteArray> readFiles(const TestWorld &w, const QStringList &names) {
