@@ -17,8 +17,12 @@
 // A temporary program folder with the program installed, and a runtime folder of its own so
 // that the instance mutex of one test is not seen by another.
 struct ProgramFolder {
-    ProgramFolder() { ProgramProcess::installInto(w.folder.path()); }
+    explicit ProgramFolder(const QString &program = QStringLiteral(NORVANE_PROGRAM)) {
+        ProgramProcess::installInto(w.folder.path(), program);
+    }
     QString path() const { return w.folder.path(); }
+    // The lock that the running program holds on its data folder.
+    std::string dataFolderLock() const { return w.path(QStringLiteral(".norvane.lock")).toStdString(); }
 
     RuntimeFolder runtime;
     TestWorld w;
