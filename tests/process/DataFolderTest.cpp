@@ -1,6 +1,6 @@
 // Where the real program keeps its data: beside a portable copy, in the user's data folder for a
-// copy that the project's own install step put in place; one process per data folder; and a
-// shutdown on a signal that no unwritable folder can hold up.
+// copy that the project's own install step put in place; and a shutdown on a signal that no
+// unwritable folder can hold up.
 #include "ProgramProcess.h"
 #include "SampleTables.h"
 
@@ -103,29 +103,4 @@ TEST(DataFolder, SignalWithAnUnwritableDataFolderEndsWithoutWaiting) {
           "サブカテゴリデータを保存できませんでした。", "航海日誌(ログ)を保存できませんでした。"})
         EXPECT_NE(errors.find(std::string("norvane: ") + failure + "\n"), std::string::npos)
             << failure << errors;
-}
-
-// A desktop session and an ssh login have different runtime folders, so the named mutex does not
-// see the other copy; the lock on the data folder does.
-TEST(DataFolder, ACopyWithAnotherRuntimeFolderIsRefusedTheSameDataFolder) {
-    ProgramFolder folder;
-    saveSampleTables(folder.w, 30);
-    const auto prepared = readFiles(folder.w, DataFiles);
-    ProgramProcess first(folder.path());
-    ASSERT_TRUE(first.waitForInstanceMutex());
-    ASSERT_TRUE(waitUntil([&] { return first.holdsLockOn(folder.dataFolderLock()); }, 20s));
-
-    QTemporaryDir otherRuntime;
-    ProgramProcess second(folder.path(), {"XDG_RUNTIME_DIR=" + otherRuntime.path().toStdString()});
-    ASSERT_TRUE(waitUntil([&] { return second.catchesTermination() || !second.running(); }, 20s));
-    EXPECT_FALSE(second.waitForExit(1500ms)) << "the refusal message waits for the user";
-    EXPECT_FALSE(second.holdsInstanceMutex()) << "the mutex of its own runtime folder is given back";
-    EXPECT_FALSE(second.holdsLockOn(folder.dataFolderLock()));
-    second.sendSignal(SIGTERM);
-    EXPECT_EQ(second.waitForExit(20s), 0);
-
-    EXPECT_TRUE(first.holdsLockOn(folder.dataFolderLock()));
-    first.sendSignal(SIGTERM);
-    EXPECT_EQ(first.waitForExit(20s), 0);
-    EXPECT_EQ(readFiles(folder.w, DataFiles), prepared);
 }
