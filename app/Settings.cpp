@@ -134,5 +134,9 @@ bool writeSettings(const AppContext &ctx, WindowPosition position) {
     write(u"COM", u"PORTSSTP", s.PortSSTP);
     write(u"COM", u"SSTPMSG", s.SstpMsg);
     write(u"NOTIFY", u"ONEMIN", boolText(s.OneMinuteEarly));
+    // A value rewritten over bytes the code page cannot decode would lose them: the old file is
+    // kept first, and nothing is written when it cannot be.
+    if (doc.dropsUndecodableBytes() && !keepCopyBeside(path, KeptBecause::Undecodable, ctx.clock.now()))
+        return false;
     return doc.save(path);
 }

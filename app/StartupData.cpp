@@ -63,7 +63,7 @@ void loadDataFiles(AppContext &ctx) {
     loadPresets(ctx);
 }
 
-bool saveDataFiles(AppContext &ctx) {
+bool saveDataFiles(AppContext &ctx, const std::function<void(const QString &)> &reportFailure) {
     struct Writer {
         bool (*write)(AppContext &);
         const char16_t *failure;
@@ -79,7 +79,7 @@ bool saveDataFiles(AppContext &ctx) {
     bool allWritten = true;
     for (const Writer &w : writers) {
         if (!w.write(ctx)) {
-            ctx.prompts.message(QString::fromUtf16(w.failure));
+            reportFailure(QString::fromUtf16(w.failure));
             allWritten = false;
         }
     }

@@ -12,7 +12,7 @@ struct BenchWindows {
 
     ManualClock clock;
     ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
+    AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
     RecordedEffects effects;
     Completion completion{ctx, effects.hooks()};
     FrmTop top{ctx, completion};

@@ -14,7 +14,7 @@ struct Program {
     RuntimeFolder runtime;
     ManualClock clock;
     ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral(MBRLINK_DIR), clock, prompts};
+    AppContext ctx{QStringLiteral(MBRLINK_DIR), QStringLiteral(MBRLINK_DIR), clock, prompts};
 };
 
 // A host such as ninix-aya answers at once and keeps the connection open: the exchange then ends

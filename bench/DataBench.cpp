@@ -20,7 +20,7 @@ struct World {
     QTemporaryDir folder;
     ManualClock clock{base};
     ScriptedPrompts prompts;
-    AppContext ctx{folder.path(), clock, prompts};
+    AppContext ctx{folder.path(), folder.path(), clock, prompts};
 };
 
 // Entries one minute apart, the first half already due at the clock's time.

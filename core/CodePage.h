@@ -24,6 +24,9 @@ class CodePageDecoder {
   public:
     CodePageDecoder();
     QString decode(QByteArrayView piece) { return decoder_.decode(piece); }
+    // True once some bytes were no character of the code page; a lead byte still waiting for its
+    // second byte counts only when the next piece shows it cut off.
+    bool hasError() const { return decoder_.hasError(); }
 
   private:
     QStringDecoder decoder_;

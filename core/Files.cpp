@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -21,4 +22,15 @@ bool saveFileAtomically(const QString &path, const QByteArray &bytes) {
     if (file.write(bytes) != bytes.size() || !file.flush())
         return false;
     return file.commit();
+}
+
+bool keepCopyBeside(const QString &path, KeptBecause why, LocalDateTime now) {
+    const QString reason =
+        why == KeptBecause::Unreadable ? QStringLiteral("unreadable") : QStringLiteral("undecodable");
+    const QString stem =
+        path + u'.' + reason + u'-' + now.toString().remove(u'/').remove(u':').replace(u' ', u'-');
+    QString name = stem;
+    for (int n = 2; QFile::exists(name); ++n)
+        name = stem + u'-' + QString::number(n);
+    return QFile::copy(path, name);
 }

@@ -39,8 +39,10 @@ QString oneLine(QString v) {
 } // namespace
 
 IniDocument::Line IniDocument::parse(const QByteArray &raw) {
-    Line line{raw, {}, {}, {}};
-    const QString text = trimProfileBlanks(fromCodePage(raw));
+    CodePageDecoder decoder;
+    const QString text = trimProfileBlanks(decoder.decode(raw));
+    decoder.decode("\n"); // brings out a lead byte cut off by the line's end
+    Line line{raw, {}, {}, {}, decoder.hasError()};
     if (text.startsWith(u'[')) {
         const qsizetype close = text.indexOf(u']');
         line.section = trimProfileBlanks(text.mid(1, close < 0 ? -1 : close - 1));
@@ -112,6 +114,7 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     qsizetype insertAt = s + 1;
     for (qsizetype i = s + 1; i < end; ++i) {
         if (!lines_[i].key.isEmpty() && sameName(lines_[i].key, key)) {
+            dropsUndecodableBytes_ = dropsUndecodableBytes_ || lines_[i].undecodable;
             lines_[i] = keyLine;
             return;
         }

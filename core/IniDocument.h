@@ -17,6 +17,10 @@ class IniDocument {
     std::optional<QString> value(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, const QString &value);
 
+    // True once setValue has replaced a line holding bytes that are no character of the code page:
+    // saving would then lose them.
+    bool dropsUndecodableBytes() const { return dropsUndecodableBytes_; }
+
     QByteArray toBytes() const;
     // Replaces the file atomically; false when it cannot be written.
     bool save(const QString &path) const;
@@ -27,10 +31,12 @@ class IniDocument {
         QString section; // set on "[section]" lines
         QString key;     // set on "key=value" lines
         QString value;
+        bool undecodable = false;
     };
     static Line parse(const QByteArray &raw);
     qsizetype findSection(const QString &section) const;
     qsizetype sectionEnd(qsizetype sectionLine) const;
 
     QList<Line> lines_;
+    bool dropsUndecodableBytes_ = false;
 };

@@ -4,25 +4,30 @@
 
 #include "core/AppSettings.h"
 #include "core/Clock.h"
+#include "core/Files.h"
 #include "core/Prompts.h"
 #include "data/EntryTable.h"
 #include "data/NotifyState.h"
 #include "data/Records.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
 
 struct AppContext {
-    AppContext(QString folder, Clock &clockSource, Prompts &promptSource)
-        : programFolder(std::move(folder)), clock(clockSource), prompts(promptSource) {}
+    AppContext(QString data, QString executable, Clock &clockSource, Prompts &promptSource)
+        : dataFolder(std::move(data)), executableFolder(std::move(executable)), clock(clockSource),
+          prompts(promptSource) {}
 
-    // Every file of the program lies in this folder (the executable's, or a test's temporary one).
-    QString filePath(const QString &fileName) const { return programFolder + u'/' + fileName; }
+    // Every file the program reads and writes lies in the data folder, chosen once at start-up
+    // (beside the executable for a portable copy, else the user's data folder; a test's own).
+    QString filePath(const QString &fileName) const { return dataFolder + u'/' + fileName; }
 
-    QString programFolder;
+    QString dataFolder;
+    // Where the build or the install put the executable and the bridge library.
+    QString executableFolder;
     Clock &clock;
     Prompts &prompts;
 
@@ -42,7 +47,7 @@ struct AppContext {
 
     NotifyState notify;
 
-    // Data files that existed but could not be read at start-up; shutdown keeps a copy of each
-    // before writing over it.
-    QSet<QString> unreadableFiles;
+    // Data files whose next write would not give back the bytes read at start-up; shutdown keeps
+    // a copy of each before writing over it.
+    QHash<QString, KeptBecause> filesToKeep;
 };

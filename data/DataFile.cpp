@@ -9,18 +9,6 @@
 
 #include <limits>
 
-namespace {
-
-QString backupName(const QString &path, LocalDateTime now) {
-    const QString stamp = now.toString().remove(u'/').remove(u':').replace(u' ', u'-');
-    QString name = path + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 2; QFile::exists(name); ++n)
-        name = path + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
-    return name;
-}
-
-} // namespace
-
 bool DataColumns::split(QStringView line, qsizetype limit) {
     bool fits = false;
     count_ = splitFields(line, u'\t', columns_.data(), limit, fits);
@@ -52,7 +40,7 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
     if (!FileExists(path))
         return DataFileRead::Missing;
     const auto fail = [&] {
-        ctx.unreadableFiles.insert(fileName);
+        ctx.filesToKeep.insert(fileName, KeptBecause::Unreadable);
         return DataFileRead::Failed;
     };
     QFile file(path);
@@ -65,11 +53,17 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
     DataColumns columns;
     QString text;
     QString withoutCr;
-    while (!file.atEnd()) {
+    bool linesSkipped = false;
+    for (bool atEnd = false; !atEnd;) {
         const QByteArray piece = file.read(pieceSize);
         if (file.error() != QFile::NoError)
             return fail();
+        atEnd = file.atEnd();
         text += decoder.decode(piece);
+        // The file is read as if it ended with a line end: a last line without one counts like
+        // any other, and a lead byte cut off by the file's end shows as undecodable.
+        if (atEnd)
+            text += decoder.decode("\n");
         qsizetype start = 0;
         for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; start = lf + 1, lf = text.indexOf(u'\n', start)) {
             QStringView line = QStringView(text).sliced(start, lf - start);
@@ -77,12 +71,20 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
                 withoutCr = line.toString().remove(u'\r');
                 line = withoutCr;
             }
-            if (columns.split(line, columnLimit) && !onRecord(columns))
+            if (!columns.split(line, columnLimit)) {
+                linesSkipped = linesSkipped || !line.isEmpty();
+                continue;
+            }
+            if (!onRecord(columns))
                 return fail();
         }
         text.remove(0, start); // the unfinished line waits for the next piece
     }
-    // Only lines ended by LF count: what is left of a last line without one is dropped.
+    // The write at shutdown would lose the skipped lines and turn undecodable bytes into others.
+    if (linesSkipped)
+        ctx.filesToKeep.insert(fileName, KeptBecause::Unreadable);
+    else if (decoder.hasError())
+        ctx.filesToKeep.insert(fileName, KeptBecause::Undecodable);
     return DataFileRead::Complete;
 }
 
@@ -121,10 +123,11 @@ void DataLines::endRecord() {
 
 bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &lines) {
     const QString path = ctx.filePath(fileName);
-    if (ctx.unreadableFiles.contains(fileName) && QFile::exists(path)) {
-        if (!QFile::copy(path, backupName(path, ctx.clock.now())))
+    const auto kept = ctx.filesToKeep.constFind(fileName);
+    if (kept != ctx.filesToKeep.cend() && QFile::exists(path)) {
+        if (!keepCopyBeside(path, *kept, ctx.clock.now()))
             return false;
-        ctx.unreadableFiles.remove(fileName);
+        ctx.filesToKeep.erase(kept);
     }
     return saveFileAtomically(path, toCodePage(lines.content()));
 }

@@ -32,7 +32,8 @@ class DataColumns {
 enum class DataFileRead { Missing, Complete, Failed };
 
 // Hands every usable line to onRecord, which returns false when the line cannot be taken; that
-// ends the read as Failed, and the file is remembered as unreadable so shutdown keeps a copy.
+// ends the read as Failed. A file that failed, had lines skipped for too many columns or holds
+// bytes the code page cannot decode is remembered, so that shutdown keeps a copy of it.
 DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype columnLimit,
                           const std::function<bool(const DataColumns &)> &onRecord);
 
@@ -54,6 +55,7 @@ class DataLines {
     bool lineStarted_ = false;
 };
 
-// Writes the file atomically. A file that could not be read at start-up is first kept beside it
-// as "<name>.unreadable-<date>-<time>"; when that copy cannot be made nothing is written.
+// Writes the file atomically. A file remembered at start-up is first kept beside it as
+// "<name>.unreadable-<date>-<time>" or "<name>.undecodable-<date>-<time>"; when that copy cannot
+// be made nothing is written.
 bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &lines);

@@ -11,6 +11,7 @@
 #include "data/Presets.h"
 #include "data/TimeTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -52,13 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     ManualClock clock;
     ScriptedPrompts prompts;
-    AppContext ctx(folder.path(), clock, prompts);
+    AppContext ctx(folder.path(), folder.path(), clock, prompts);
     const char *names[] = {"norvane.dat",   "category2.dat", "subcat2.dat", "nvkazu.dat",
                            "newpriset.dat", "priset.dat",    "nvlog.dat"};
     const int which = data[0] % 7;
     const QString name = QString::fromLatin1(names[which]);
-    for (const char *n : names)
-        QFile::remove(ctx.filePath(QString::fromLatin1(n)));
+    // Every file of the last input goes, the copies its writes kept among them.
+    for (const QString &n : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(ctx.filePath(n));
     writeFile(ctx.filePath(name), data + 1, size - 1);
     const bool clean = decodesCleanly(data + 1, size - 1);
 

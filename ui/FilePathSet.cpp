@@ -2,7 +2,7 @@
 
 void FilePathSet(AppContext &ctx, QLineEdit *box, FileKind kind) {
     ctx.CurrentProcName = QStringLiteral("FilePathSet");
-    const QString path = ShowOpenDialog(ctx, openFileFilter(kind), ctx.programFolder);
+    const QString path = ShowOpenDialog(ctx, openFileFilter(kind), ctx.dataFolder);
     if (!path.isEmpty())
         box->setText(path);
 }

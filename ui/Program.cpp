@@ -1,10 +1,14 @@
 #include "ui/Program.h"
 
+#include "app/DataFolder.h"
 #include "app/Settings.h"
 #include "app/StartupData.h"
+#include "core/FatalError.h"
 #include "core/WindowPlacement.h"
 #include "ui/WindowFlash.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -12,19 +16,12 @@
 const QString Program::Title =
     QStringLiteral("Norvane") + QStringLiteral(" - ") + QStringLiteral("20140702") + QStringLiteral("版");
 
-Program::Program(const QString &programFolder, ProgramSeams seams)
-    : ctx_(programFolder, seams.clock, seams.prompts), seams_(std::move(seams)) {
+Program::Program(const QString &executableFolder, const QString &dataFolder, ProgramSeams seams)
+    : ctx_(dataFolder, executableFolder, seams.clock, seams.prompts), seams_(std::move(seams)) {
     Q_INIT_RESOURCE(program);
-    // A program that is already ending (or never started) just ends: that also closes the
-    // message box of a refused second instance.
-    connect(&terminationSignals_, &TerminationSignals::terminationRequested, this, [this] {
-        if (ended_)
-            seams_.endProcess(0);
-        else
-            LastProc();
-    });
+    connect(&terminationSignals_, &TerminationSignals::terminationRequested, this, &Program::endUnattended);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, &Program::LastProc);
+        connect(app, &QGuiApplication::commitDataRequest, this, &Program::endUnattended);
 }
 
 Program::~Program() {
@@ -33,12 +30,14 @@ Program::~Program() {
 
 bool Program::Main() {
     ctx_.CurrentProcName = QStringLiteral("Main");
-    if (!instance_.TakeInstanceMutex()) {
+    if (!instance_.TakeInstanceMutex() || !takeDataFolder()) {
+        instance_.FreeInstanceMutex();
         ended_ = true;
         ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
         seams_.endProcess(0);
         return false;
     }
+    seedNewDataFolder(ctx_);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const WindowPosition position =
         clampToScreen(readWindowPosition(ctx_), screen ? screen->availableGeometry().size() : QSize());
@@ -69,6 +68,26 @@ bool Program::Main() {
     // it follows right after that window has come up.
     QTimer::singleShot(0, this, [this] { addTrayIcon(); });
     return true;
+}
+
+// The data folder is created at the first start and locked for the program's life, so that a copy
+// started in another session or with another runtime folder cannot share it. Only a lock held
+// elsewhere refuses the start: a folder that cannot be created or locked takes no files either,
+// and shutdown reports each of them.
+bool Program::takeDataFolder() {
+    QDir().mkpath(ctx_.dataFolder);
+    const QFileInfo lockFile(ctx_.filePath(QStringLiteral(".norvane.lock")));
+    return dataFolderLock_.take(lockFile.filesystemAbsoluteFilePath()) !=
+           platform::FolderLock::Result::HeldElsewhere;
+}
+
+// A signal or the session's end: nobody may be asked anything. A program that is already ending
+// (or never started) just ends, which also closes any message box it is waiting on.
+void Program::endUnattended() {
+    if (ended_)
+        seams_.endProcess(exitCode_);
+    else
+        LastProc(Attendance::Unattended);
 }
 
 void Program::buildWindows() {
@@ -156,26 +175,59 @@ void Program::toggleWindowInUse() {
     }
 }
 
-void Program::LastProc() {
+void Program::LastProc(Attendance attendance) {
     if (ended_)
         return; // the other window's close, a signal or the session's end came second
     ended_ = true;
-    ctx_.CurrentProcName = QStringLiteral("LastProc");
-    writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
-    saveDataFiles(ctx_);
-    if (tray_)
-        tray_->remove();
-    instance_.FreeInstanceMutex();
+    const auto reportFailure = [this, attendance](const QString &text) {
+        if (attendance == Attendance::UserPresent)
+            ctx_.prompts.message(text);
+        else
+            seams_.systemLog(text);
+    };
+    try {
+        ctx_.CurrentProcName = QStringLiteral("LastProc");
+        writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
+        saveDataFiles(ctx_, reportFailure);
+    } catch (...) {
+        endAfterFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()), attendance);
+        return;
+    }
+    releaseHeld();
     seams_.endProcess(0);
 }
 
 void Program::ReportFatalError(const QString &message) {
     if (ended_)
-        return;
+        return; // shutdown is under way and ends the process itself
     ended_ = true;
-    if (tray_)
-        tray_->remove();
+    endAfterFatalError(message, Attendance::UserPresent);
+}
+
+// The next start must not find the locks taken while the message waits for the user, and the
+// message is logged too, so that it outlives the box.
+void Program::endAfterFatalError(const QString &message, Attendance attendance) {
+    exitCode_ = 1;
+    releaseHeld();
+    seams_.systemLog(message);
+    if (attendance == Attendance::UserPresent) {
+        try {
+            ctx_.prompts.message(message);
+        } catch (...) {
+            // the process ends all the same
+        }
+    }
+    seams_.endProcess(exitCode_);
+}
+
+// Nothing here may keep the process from ending with its locks given up.
+void Program::releaseHeld() {
+    try {
+        if (tray_)
+            tray_->remove();
+    } catch (...) {
+        // the tray icon goes with the process
+    }
     instance_.FreeInstanceMutex();
-    ctx_.prompts.message(message);
-    seams_.endProcess(1);
+    dataFolderLock_.release();
 }

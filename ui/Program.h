@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/InstanceMutex.h"
+#include "core/platform/FolderLock.h"
 #include "core/platform/TerminationSignals.h"
 #include "data/AppContext.h"
 #include "engine/Completion.h"
@@ -22,19 +23,29 @@ struct ProgramSeams {
     SoundPlayer &sound;
     // Ends the process once shutdown or a fatal error is done; tests record it instead.
     std::function<void(int exitCode)> endProcess;
+    // Reports without waiting for anyone (standard error and the system log); tests record it.
+    std::function<void(const QString &text)> systemLog;
 };
+
+// Whether someone is there to close a message box: a user who closed the program is; nobody is
+// at a signal or at the session's end.
+enum class Attendance { UserPresent, Unattended };
 
 class Program : public QObject {
   public:
     static const QString Title;
 
-    Program(const QString &programFolder, ProgramSeams seams);
+    // dataFolder holds every file the program reads and writes; executableFolder the bridge library.
+    Program(const QString &executableFolder, const QString &dataFolder, ProgramSeams seams);
     ~Program() override;
 
-    // False when another instance runs: then nothing was read or written and the process ends.
+    // False when another instance runs, or another process uses the data folder: then nothing was
+    // read or written and the process ends.
     bool Main();
-    // Writes the settings and every data file, removes the tray icon and ends the process.
-    void LastProc();
+    // Writes the settings and every data file, removes the tray icon and ends the process. Write
+    // failures go to message boxes when a user is there, else to the system log. Whatever goes
+    // wrong in here, the process still ends and gives up its locks.
+    void LastProc(Attendance attendance = Attendance::UserPresent);
     // Ends the process without writing anything, after showing the message.
     void ReportFatalError(const QString &message);
 
@@ -50,6 +61,10 @@ class Program : public QObject {
     Completion &completion() { return *completion_; }
 
   private:
+    bool takeDataFolder();
+    void endUnattended();
+    void endAfterFatalError(const QString &message, Attendance attendance);
+    void releaseHeld();
     void buildWindows();
     void addTrayIcon();
     void applyBackgrounds();
@@ -59,6 +74,7 @@ class Program : public QObject {
     AppContext ctx_;
     ProgramSeams seams_;
     InstanceMutex instance_;
+    platform::FolderLock dataFolderLock_;
     std::unique_ptr<Completion> completion_;
     std::unique_ptr<FrmTop> top_;
     std::unique_ptr<FrmMini> mini_;
@@ -68,4 +84,5 @@ class Program : public QObject {
     std::unique_ptr<TrayIcon> tray_;
     TerminationSignals terminationSignals_;
     bool ended_ = false;
+    int exitCode_ = 0;
 };

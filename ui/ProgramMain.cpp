@@ -1,19 +1,29 @@
 #include "ui/ProgramMain.h"
 
+#include "app/DataFolder.h"
 #include "core/FatalError.h"
+#include "core/platform/SystemLog.h"
 #include "ui/DialogPrompts.h"
 #include "ui/GuardedApplication.h"
 #include "ui/MultimediaSoundPlayer.h"
 #include "ui/Program.h"
 
+#include <QStandardPaths>
+
 int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp) {
     GuardedApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false); // shutdown decides when the program ends
+    // The user's data folder is named after the program, not after a renamed executable.
+    QCoreApplication::setApplicationName(QStringLiteral("norvane"));
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString dataFolder =
+        chooseDataFolder(executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     SystemClock clock;
     DialogPrompts prompts;
     MultimediaSoundPlayer sound;
-    Program program(QCoreApplication::applicationDirPath(),
-                    {clock, prompts, sound, [](int code) { QCoreApplication::exit(code); }});
+    Program program(executableFolder, dataFolder,
+                    {clock, prompts, sound, [](int code) { QCoreApplication::exit(code); },
+                     [](const QString &text) { platform::reportToSystemLog(text.toStdString()); }});
     app.onUnexpectedError = [&program](std::exception_ptr error) {
         program.ReportFatalError(fatalErrorText(program.context().CurrentProcName, error));
     };

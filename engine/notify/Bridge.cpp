@@ -1,5 +1,6 @@
-// Loads mbrlink by full path from the program folder only, never through the system's search
-// path, so no other file can be slipped in under its name.
+// Loads mbrlink by full path from the executable's folder only (where the build or the install
+// put it, whichever folder holds the data), never through the system's search path, so no other
+// file can be slipped in under its name.
 #include "Bridge.h"
 
 #include "core/CodePage.h"
@@ -11,7 +12,7 @@ const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {
         return &*ctx.notify.bridge;
     // QLibrary leaves the library loaded when it goes out of scope; that is what keeps it for
     // the rest of the run.
-    QLibrary library(ctx.filePath(QStringLiteral(NORVANE_BRIDGE_FILE)));
+    QLibrary library(ctx.executableFolder + u'/' + QStringLiteral(NORVANE_BRIDGE_FILE));
     if (!library.load())
         return nullptr;
     const BridgeEntryPoints found{

@@ -12,7 +12,7 @@ inline const QString BridgeNotLoaded = QStringLiteral("mbrlink を読み込め�
 // Shown when the library refuses a call outright (result -1).
 inline const QString NoCommandText = QStringLiteral("コマンドが指定されていません。");
 
-// The library's entry points; loads it from the program folder at the first call. Null when it
+// The library's entry points; loads it from the executable's folder at the first call. Null when it
 // cannot be loaded (a later call tries again).
 const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx);
 

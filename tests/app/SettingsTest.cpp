@@ -112,10 +112,30 @@ TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame) {
     EXPECT_TRUE(text.contains(u"sendDSCP=True\r\n"_qs));
 
     TestWorld again;
-    again.ctx.programFolder = world.ctx.programFolder;
+    again.ctx.dataFolder = world.ctx.dataFolder;
     readSettings(again.ctx);
     EXPECT_EQ(again.ctx.settings, s);
     EXPECT_EQ(readWindowPosition(again.ctx), (WindowPosition{300, 450}));
+}
+
+// Shutdown rewrites every value; one whose bytes the code page cannot decode would come back as
+// other bytes, so the file is kept once before the first such write.
+TEST(SettingsKeep, UndecodableValueIsKeptBeforeItIsRewritten) {
+    for (const char *value : {"/sounds/\x80.wav", "/sounds/\x82"}) {
+        TestWorld world;
+        world.clock.set(at(2014, 7, 2, 9, 0));
+        const QByteArray original = QByteArray("; \x80 in a comment\r\n[BEEP]\r\nWAV2=") + value + "\r\n";
+        world.writeBytes(u"norvane.ini"_qs, original);
+        readSettings(world.ctx);
+        ASSERT_TRUE(writeSettings(world.ctx, {}));
+        ASSERT_TRUE(writeSettings(world.ctx, {}));
+        EXPECT_EQ(world.files(),
+                  (QStringList{u"norvane.ini"_qs, u"norvane.ini.undecodable-20140702-090000"_qs}))
+            << value << ": kept once; a line never rewritten keeps its bytes and needs no copy";
+        EXPECT_EQ(world.readBytes(u"norvane.ini.undecodable-20140702-090000"_qs), original) << value;
+        EXPECT_TRUE(world.readBytes(u"norvane.ini"_qs).startsWith("; \x80 in a comment\r\n[BEEP]\r\n"))
+            << value;
+    }
 }
 
 TEST_F(SettingsTest, FileExistsFindsOnlyVisibleFiles) {
@@ -124,7 +144,7 @@ TEST_F(SettingsTest, FileExistsFindsOnlyVisibleFiles) {
     EXPECT_TRUE(FileExists(world.path(u"a.wav"_qs)));
     EXPECT_TRUE(FileExists(world.path(u"a.wav"_qs) + u'\\'));
     EXPECT_FALSE(FileExists(world.path(u".hidden.wav"_qs)));
-    EXPECT_FALSE(FileExists(world.ctx.programFolder));
+    EXPECT_FALSE(FileExists(world.ctx.dataFolder));
     EXPECT_FALSE(FileExists(QString()));
     EXPECT_FALSE(FileExists(u"/no/such/drive/x"_qs));
 }

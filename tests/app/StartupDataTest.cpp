@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Failures reported the way a user who closed the program sees them: in message boxes.
+bool saveDataFiles(TestWorld &world) {
+    return saveDataFiles(world.ctx, [&](const QString &text) { world.prompts.message(text, DefaultTitle); });
+}
+
+} // namespace
+
 TEST(StartupData, FirstStartWithoutFilesThenEveryFileWritten) {
     TestWorld world;
     loadDataFiles(world.ctx);
@@ -26,7 +35,7 @@ TEST(StartupData, FirstStartWithoutFilesThenEveryFileWritten) {
     EXPECT_TRUE(c.LogTable.records.isEmpty());
     EXPECT_TRUE(c.Presets.isEmpty());
 
-    ASSERT_TRUE(saveDataFiles(world.ctx));
+    ASSERT_TRUE(saveDataFiles(world));
     EXPECT_EQ(world.files(), (QStringList{u"category2.dat"_qs, u"newpriset.dat"_qs, u"norvane.dat"_qs,
                                           u"nvkazu.dat"_qs, u"nvlog.dat"_qs, u"subcat2.dat"_qs}));
     EXPECT_EQ(world.readText(u"category2.dat"_qs), u"1\t入渠\t0\r\n2\t遠征\t1\r\n3\t建造\t2\r\n"_qs);
@@ -34,11 +43,11 @@ TEST(StartupData, FirstStartWithoutFilesThenEveryFileWritten) {
 
     // The second start reads back exactly what the first wrote.
     TestWorld second;
-    second.ctx.programFolder = world.ctx.programFolder;
+    second.ctx.dataFolder = world.ctx.dataFolder;
     loadDataFiles(second.ctx);
     EXPECT_EQ(second.ctx.SubCategories, c.SubCategories);
     EXPECT_EQ(second.ctx.Categories, c.Categories);
-    EXPECT_TRUE(second.ctx.unreadableFiles.isEmpty());
+    EXPECT_TRUE(second.ctx.filesToKeep.isEmpty());
 }
 
 TEST(StartupData, EmptyAndPartlyFailingReferenceFiles) {
@@ -61,12 +70,12 @@ TEST(StartupData, LegacyPresetsConvertOnceAndStayUntouched) {
     loadDataFiles(world.ctx);
     EXPECT_EQ(world.ctx.Presets, (QList<PresetRecord>{{0, 600, 2, u"exp001"_qs, u"練習"_qs},
                                                       {2, 1200, 3, QString(), u"建造"_qs}}));
-    ASSERT_TRUE(saveDataFiles(world.ctx));
+    ASSERT_TRUE(saveDataFiles(world));
     EXPECT_EQ(world.readText(u"newpriset.dat"_qs), u"0\t600\t2\texp001\t練習\r\n2\t1200\t3\t\t建造\r\n"_qs);
     EXPECT_EQ(world.readText(u"priset.dat"_qs), legacy);
 
     TestWorld second;
-    second.ctx.programFolder = world.ctx.programFolder;
+    second.ctx.dataFolder = world.ctx.dataFolder;
     world.writeText(u"priset.dat"_qs, u"300\t1\t\tignored\r\n"_qs);
     loadDataFiles(second.ctx);
     EXPECT_EQ(second.ctx.Presets, world.ctx.Presets) << "the legacy file is not read again";
@@ -87,7 +96,7 @@ TEST(StartupData, FailingFilesStartEmptyAndAreKeptBeforeOverwrite) {
     EXPECT_EQ(world.ctx.Counters[2].note, u"c"_qs) << "records before the failing line keep their places";
     EXPECT_EQ(world.ctx.Counters[3], CounterRecord{});
 
-    ASSERT_TRUE(saveDataFiles(world.ctx));
+    ASSERT_TRUE(saveDataFiles(world));
     EXPECT_EQ(world.readBytes(u"nvlog.dat.unreadable-20140702-093000"_qs), badLog);
     EXPECT_TRUE(world.exists(u"norvane.dat.unreadable-20140702-093000"_qs));
     EXPECT_TRUE(world.exists(u"nvkazu.dat.unreadable-20140702-093000"_qs));
@@ -95,7 +104,7 @@ TEST(StartupData, FailingFilesStartEmptyAndAreKeptBeforeOverwrite) {
     EXPECT_EQ(world.readBytes(u"nvlog.dat"_qs), QByteArray());
 
     // Kept once: the next shutdown of the same run writes over its own good file.
-    ASSERT_TRUE(saveDataFiles(world.ctx));
+    ASSERT_TRUE(saveDataFiles(world));
     EXPECT_EQ(world.files().filter(u"unreadable"_qs).size(), 3);
 }
 
@@ -103,9 +112,9 @@ TEST(StartupData, EachWriteFailureIsReportedAndTheOthersStillWritten) {
     TestWorld world;
     loadDataFiles(world.ctx);
     // A folder in the way of two files makes exactly those writes fail, even for root.
-    QDir(world.ctx.programFolder).mkdir(u"nvkazu.dat"_qs);
-    QDir(world.ctx.programFolder).mkdir(u"nvlog.dat"_qs);
-    EXPECT_FALSE(saveDataFiles(world.ctx));
+    QDir(world.ctx.dataFolder).mkdir(u"nvkazu.dat"_qs);
+    QDir(world.ctx.dataFolder).mkdir(u"nvlog.dat"_qs);
+    EXPECT_FALSE(saveDataFiles(world));
     EXPECT_EQ(world.prompts.shown, (QStringList{u"Norvane|数取りデータを保存できませんでした。"_qs,
                                                 u"Norvane|航海日誌(ログ)を保存できませんでした。"_qs}));
     EXPECT_TRUE(world.exists(u"subcat2.dat"_qs));
@@ -120,6 +129,6 @@ TEST(StartupData, LogIsReadOnFirstUseAndNumberingContinues) {
     ASSERT_EQ(world.ctx.LogTable.records.size(), 3);
     EXPECT_EQ(world.ctx.LogTable.records[0].memo, u"old"_qs);
     EXPECT_EQ(world.ctx.LogTable.records[2].logNo, 42);
-    ASSERT_TRUE(saveDataFiles(world.ctx));
+    ASSERT_TRUE(saveDataFiles(world));
     EXPECT_TRUE(world.readBytes(u"nvlog.dat"_qs).startsWith("41\t2014/07/01 10:00:00\t1\told\t\t\t\t0\r\n"));
 }

@@ -32,7 +32,7 @@ class Notify : public ::testing::Test {
     NinixHome home;
     ManualClock clock;
     ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral(MBRLINK_DIR), clock, prompts};
+    AppContext ctx{QStringLiteral(MBRLINK_DIR), QStringLiteral(MBRLINK_DIR), clock, prompts};
 };
 
 TEST_F(Notify, ACompletionListsTheScriptsThenPostsToEachInCodePageBytes) {
@@ -162,7 +162,7 @@ TEST_F(Notify, ALibraryThatCannotBeLoadedGivesATextInsteadOfEndingTheProgram) {
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly) && junk.write("not a library") > 0);
     junk.close();
     for (const QString &folder : {empty.path(), broken.path()}) {
-        AppContext c{folder, clock, prompts};
+        AppContext c{folder, folder, clock, prompts};
         c.notify.ZMemoScripts = {{QStringLiteral("e"), QStringLiteral("s")}};
         EXPECT_EQ(PostToScripts(c, QStringLiteral("m")), BridgeNotLoaded + QStringLiteral("\r\n"));
         EXPECT_EQ(NotifyZMemo(c, QStringLiteral("m")), BridgeNotLoaded);

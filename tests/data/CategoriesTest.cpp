@@ -53,7 +53,7 @@ TEST_F(CategoriesTest, FilesRoundTripRemarksUnchanged) {
             .startsWith(
                 u"2\texp001\t練習航海\t900\t0\t最小編成：2隻\\n旗艦Lv1以上\\n報酬：EX10/弾30\r\n"_qs));
     TestWorld again;
-    again.ctx.programFolder = world.ctx.programFolder;
+    again.ctx.dataFolder = world.ctx.dataFolder;
     ASSERT_TRUE(inputCat(again.ctx));
     ASSERT_TRUE(inputSubCat(again.ctx));
     EXPECT_EQ(again.ctx.Categories, world.ctx.Categories);
@@ -64,5 +64,5 @@ TEST(CategoryFiles, MissingFilesReportFailure) {
     TestWorld world;
     EXPECT_FALSE(inputCat(world.ctx));
     EXPECT_FALSE(inputSubCat(world.ctx));
-    EXPECT_TRUE(world.ctx.unreadableFiles.isEmpty()) << "a missing file is not an unreadable one";
+    EXPECT_TRUE(world.ctx.filesToKeep.isEmpty()) << "a missing file is not an unreadable one";
 }

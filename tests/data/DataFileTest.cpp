@@ -25,11 +25,12 @@ QByteArray line(const char *memo, const char *due = "2014/07/02 10:00:00") {
     return QByteArray("0\t") + due + "\t1\t\t" + memo;
 }
 
+const QByteArray cols22 = line("wide") + QByteArray("\tx").repeated(17); // 22 columns
+const QByteArray cols21 = line("ok21") + QByteArray("\tx").repeated(16);
+
 } // namespace
 
 TEST(DataFileRead, LineRules) {
-    const QByteArray cols22 = line("wide") + QByteArray("\tx").repeated(17); // 22 columns
-    const QByteArray cols21 = line("ok21") + QByteArray("\tx").repeated(16);
     struct Case {
         const char *what;
         QByteArray bytes;
@@ -40,7 +41,9 @@ TEST(DataFileRead, LineRules) {
         {"CR LF", line("a") + "\r\n" + line("b") + "\r\n", true, {u"a"_qs, u"b"_qs}},
         {"LF alone", line("a") + "\n" + line("b") + "\n", true, {u"a"_qs, u"b"_qs}},
         {"CR anywhere is dropped", line("a\rb") + "\r\r\n", true, {u"ab"_qs}},
-        {"last line without LF is lost", line("a") + "\r\n" + line("b"), true, {u"a"_qs}},
+        {"last line without LF is read", line("a") + "\r\n" + line("b"), true, {u"a"_qs, u"b"_qs}},
+        {"last line without LF ending in CR", line("a") + "\r", true, {u"a"_qs}},
+        {"last line of blanks without LF fails the load", line("a") + "\r\n   ", false, {u"a"_qs}},
         {"blank line skipped", line("a") + "\r\n\r\n" + line("b") + "\r\n", true, {u"a"_qs, u"b"_qs}},
         {"22 columns skipped", cols22 + "\r\n" + line("b") + "\r\n", true, {u"b"_qs}},
         {"21 columns read", cols21 + "\r\n", true, {u"ok21"_qs}},
@@ -55,6 +58,53 @@ TEST(DataFileRead, LineRules) {
         const Loaded got = load(c.bytes);
         EXPECT_EQ(got.ok, c.ok) << c.what;
         EXPECT_EQ(got.memos, c.memos) << c.what;
+    }
+}
+
+// A file whose bytes the next write would not give back still loads, and is kept beside itself
+// once, before the first write over it.
+TEST(DataFileRead, OriginalBytesSurviveTheFirstWrite) {
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QStringList memos;
+        const char *keptAs; // nullptr: nothing to keep
+    };
+    const Case cases[] = {
+        {"clean file", line("ok") + "\r\n", {u"ok"_qs}, nullptr},
+        {"user-defined character", line("\xF0\x40") + "\r\n", {u"\uE000"_qs}, nullptr},
+        {"byte that is no character", line("a\x80z") + "\r\n", {u"a\u001Az"_qs}, "undecodable"},
+        {"double-byte code of no character", line("a\x85\x40z") + "\r\n", {u"a\uFFFDz"_qs}, "undecodable"},
+        {"lead byte before a TAB", line("a\x81") + "\tspare\r\n", {u"a\u001A"_qs}, "undecodable"},
+        {"lead byte cut off by the file's end",
+         line("a") + "\r\n" + line("z\x82"),
+         {u"a"_qs, u"z\u001A"_qs},
+         "undecodable"},
+        {"line of too many columns skipped", cols22 + "\r\n" + line("b") + "\r\n", {u"b"_qs}, "unreadable"},
+        {"both: the skipped line names the copy",
+         cols22 + "\r\n" + line("\x80") + "\r\n",
+         {u"\u001A"_qs},
+         "unreadable"},
+    };
+    for (const Case &c : cases) {
+        TestWorld world;
+        world.clock.set(at(2014, 7, 2, 9, 0));
+        world.writeBytes(u"norvane.dat"_qs, c.bytes);
+        ASSERT_TRUE(inputData(world.ctx)) << c.what;
+        QStringList memos;
+        for (const TimeTableEntry &e : world.ctx.TimeTable)
+            memos.append(e.memo);
+        EXPECT_EQ(memos, c.memos) << c.what;
+
+        ASSERT_TRUE(outputData(world.ctx)) << c.what;
+        ASSERT_TRUE(outputData(world.ctx)) << c.what << ": the second write keeps no second copy";
+        QStringList expected{u"norvane.dat"_qs};
+        const QString copy = u"norvane.dat."_qs + QString::fromLatin1(c.keptAs) + u"-20140702-090000"_qs;
+        if (c.keptAs)
+            expected.append(copy);
+        EXPECT_EQ(world.files(), expected) << c.what;
+        if (c.keptAs)
+            EXPECT_EQ(world.readBytes(copy), c.bytes) << c.what;
     }
 }
 
@@ -97,9 +147,9 @@ TEST(DataFileWrite, ExactBytesAndRoundTrip) {
 TEST(DataFileWrite, FailureLeavesThePreviousFileWhole) {
     TestWorld world;
     world.writeBytes(u"norvane.dat"_qs, "old\r\n");
-    world.ctx.programFolder = world.path(u"gone"_qs);
+    world.ctx.dataFolder = world.path(u"gone"_qs);
     EXPECT_FALSE(outputData(world.ctx));
-    world.ctx.programFolder = world.folder.path();
+    world.ctx.dataFolder = world.folder.path();
     EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), QByteArray("old\r\n"));
     EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs}) << "no temporary file left behind";
 }

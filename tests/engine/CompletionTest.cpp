@@ -34,7 +34,7 @@ class CompletionTest : public testing::Test {
 
     ManualClock clock{at(11, 0, 0)};
     ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
+    AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
     RecordedEffects effects;
     Completion completion{ctx, effects.hooks()};
 };
@@ -147,8 +147,8 @@ TEST(CompletionWalk, MatchesAWalkOfTheWholeTableOnEveryTick) {
     std::mt19937 random(20140702);
     ManualClock clock{at(11, 0, 0)};
     ScriptedPrompts prompts;
-    AppContext ctx(QStringLiteral("/nowhere"), clock, prompts);
-    AppContext reference(QStringLiteral("/nowhere"), clock, prompts);
+    AppContext ctx(QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts);
+    AppContext reference(QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts);
     ctx.settings.SendDSCP = true;
     RecordedEffects effects;
     QStringList completedByWalk;

@@ -2,18 +2,50 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 extern char **environ;
+
+namespace {
+
+std::string nameOf(const std::string &entry) {
+    return entry.substr(0, entry.find('='));
+}
+
+std::vector<std::string> environmentWith(const EnvironmentOverrides &overrides) {
+    std::vector<std::string> entries;
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const bool replaced = std::any_of(overrides.begin(), overrides.end(),
+                                          [&](const std::string &o) { return nameOf(o) == nameOf(entry); });
+        if (!replaced)
+            entries.push_back(entry);
+    }
+    entries.insert(entries.end(), overrides.begin(), overrides.end());
+    return entries;
+}
+
+std::string valueIn(const std::vector<std::string> &entries, const std::string &name) {
+    for (const std::string &entry : entries)
+        if (nameOf(entry) == name)
+            return entry.substr(name.size() + 1);
+    return {};
+}
+
+} // namespace
 
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -25,17 +57,36 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
     return true;
 }
 
-void ProgramProcess::installInto(const QString &folder) {
-    QFile::copy(QStringLiteral(NORVANE_PROGRAM), folder + QStringLiteral("/norvane"));
+void ProgramProcess::installInto(const QString &folder, const QString &program) {
+    QFile::copy(program, folder + QStringLiteral("/norvane"));
     QFile::copy(QStringLiteral(MBRLINK_LIBRARY), folder + QStringLiteral("/libmbrlink.so"));
     QFile::copy(QStringLiteral(NORVANE_CHIME), folder + QStringLiteral("/beep1.wav"));
 }
 
-ProgramProcess::ProgramProcess(const QString &folder) {
+ProgramProcess::ProgramProcess(const QString &folder, const EnvironmentOverrides &overrides) {
     const std::string program = (folder + QStringLiteral("/norvane")).toStdString();
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+    const std::vector<std::string> environment = environmentWith(overrides);
+    std::vector<char *> envp;
+    for (const std::string &entry : environment)
+        envp.push_back(const_cast<char *>(entry.c_str()));
+    envp.push_back(nullptr);
+    runtimeFolder_ = valueIn(environment, "XDG_RUNTIME_DIR");
+
+    int inputPipe[2];
+    if (pipe2(inputPipe, O_CLOEXEC) != 0)
+        return;
+    input_ = inputPipe[1];
+    errorOutput_ = memfd_create("norvane-stderr", MFD_CLOEXEC);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, inputPipe[0], STDIN_FILENO);
+    if (errorOutput_ >= 0)
+        posix_spawn_file_actions_adddup2(&files, errorOutput_, STDERR_FILENO);
+    if (posix_spawn(&pid_, program.c_str(), &files, nullptr, argv, envp.data()) != 0)
         pid_ = -1;
+    posix_spawn_file_actions_destroy(&files);
+    close(inputPipe[0]);
 }
 
 ProgramProcess::~ProgramProcess() {
@@ -43,14 +94,20 @@ ProgramProcess::~ProgramProcess() {
         kill(pid_, SIGKILL);
         waitForExit(5s);
     }
+    for (int fd : {input_, errorOutput_})
+        if (fd >= 0)
+            close(fd);
+}
+
+bool ProgramProcess::holdsInstanceMutex() const {
+    return !runtimeFolder_.empty() && holdsLockOn(runtimeFolder_ + "/norvaneMutex.lock");
 }
 
 // Read from /proc/locks rather than probed with flock(): a probe holds the lock for a moment,
 // and a program starting in that moment would take itself for a second instance.
-bool ProgramProcess::holdsInstanceMutex() const {
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+bool ProgramProcess::holdsLockOn(const std::string &path) const {
     struct stat lockFile = {};
-    if (!runtime || stat((std::string(runtime) + "/norvaneMutex.lock").c_str(), &lockFile) != 0)
+    if (stat(path.c_str(), &lockFile) != 0)
         return false;
     const std::string inodeSuffix = ":" + std::to_string(lockFile.st_ino);
     std::ifstream locks("/proc/locks");
@@ -119,6 +176,22 @@ std::set<ino_t> ProgramProcess::unplacedFiles(off_t minimumSize) const {
 
 void ProgramProcess::sendSignal(int signal) const {
     kill(pid_, signal);
+}
+
+void ProgramProcess::writeToInput(const std::string &bytes) const {
+    [[maybe_unused]] const ssize_t written = write(input_, bytes.data(), bytes.size());
+}
+
+std::string ProgramProcess::errorOutput() const {
+    std::string text;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = pread(errorOutput_, buffer, sizeof buffer, at);
+        if (n <= 0)
+            return text;
+        text.append(buffer, size_t(n));
+        at += n;
+    }
 }
 
 std::optional<int> ProgramProcess::waitForExit(std::chrono::milliseconds timeout) {

@@ -8,28 +8,37 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 #include <sys/types.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 // Polls condition until it holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
 
+// "NAME=value" entries that replace (or add to) this process's environment for a child.
+using EnvironmentOverrides = std::vector<std::string>;
+
 class ProgramProcess {
   public:
-    // Copies the built program, its bridge library and its chime into folder, which becomes the
-    // program folder: the program keeps its files next to its executable.
-    static void installInto(const QString &folder);
+    // Copies the built program (or another build of it), its bridge library and its chime into
+    // folder, which becomes the program folder: a portable program keeps its files next to its
+    // executable.
+    static void installInto(const QString &folder, const QString &program = QStringLiteral(NORVANE_PROGRAM));
 
-    // Starts folder/norvane with this process's environment (XDG_RUNTIME_DIR included).
-    explicit ProgramProcess(const QString &folder);
+    // Starts folder/norvane with this process's environment (XDG_RUNTIME_DIR included) changed by
+    // overrides. Its standard input is a pipe from this process; its standard error is kept.
+    explicit ProgramProcess(const QString &folder, const EnvironmentOverrides &overrides = {});
     // A child still running is killed, so a failed test leaves no program behind.
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess &) = delete;
     ProgramProcess &operator=(const ProgramProcess &) = delete;
 
     bool started() const { return pid_ > 0; }
-    // True once this process has taken the single-instance mutex "norvaneMutex".
+    // True while this process holds an exclusive flock on the file at path.
+    bool holdsLockOn(const std::string &path) const;
+    // True once this process has taken the single-instance mutex "norvaneMutex" in its runtime folder.
     bool holdsInstanceMutex() const;
     bool waitForInstanceMutex() const;
     // True once the handlers of the termination signals are in place.
@@ -42,6 +51,9 @@ class ProgramProcess {
     std::set<ino_t> unplacedFiles(off_t minimumSize) const;
 
     void sendSignal(int signal) const;
+    void writeToInput(const std::string &bytes) const;
+    // Everything the program has written to its standard error so far.
+    std::string errorOutput() const;
     // The exit code, 128 + the signal number for a process ended by a signal, or nothing when
     // the process still runs after timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
@@ -51,5 +63,8 @@ class ProgramProcess {
     long cpuTicks() const;
 
     pid_t pid_ = -1;
+    std::string runtimeFolder_;
+    int input_ = -1;       // write end of the child's standard input
+    int errorOutput_ = -1; // an anonymous file that is the child's standard error
     std::optional<int> exitCode_;
 };

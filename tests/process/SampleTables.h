@@ -17,8 +17,12 @@
 // A temporary program folder with the program installed, and a runtime folder of its own so
 // that the instance mutex of one test is not seen by another.
 struct ProgramFolder {
-    ProgramFolder() { ProgramProcess::installInto(w.folder.path()); }
+    explicit ProgramFolder(const QString &program = QStringLiteral(NORVANE_PROGRAM)) {
+        ProgramProcess::installInto(w.folder.path(), program);
+    }
     QString path() const { return w.folder.path(); }
+    // The lock that the running program holds on its data folder.
+    std::string dataFolderLock() const { return w.path(QStringLiteral(".norvane.lock")).toStdString(); }
 
     RuntimeFolder runtime;
     TestWorld w;
@@ -52,7 +56,7 @@ inline void saveSampleTables(TestWorld &w, int entries) {
                    {3, 1200, 3, {}, QStringLiteral("建造 20分")}};
     ctx.settings.AutoSet = false;
     writeSettings(ctx, {0, 0});
-    saveDataFiles(ctx);
+    saveDataFiles(ctx, [](const QString &) {});
 }
 
 inline std::map<QString, QByteArray> readFiles(const TestWorld &w, const QStringList &names) {

@@ -1,5 +1,6 @@
 // A second copy started while one runs is refused and leaves the running copy and every file of
-// the folder as they were.
+// the folder as they were: also when it runs with another runtime folder (a desktop session and
+// an ssh login), where the named mutex does not see the first copy but the data folder's lock does.
 #include "ProgramProcess.h"
 #include "SampleTables.h"
 
@@ -13,19 +14,31 @@ std::map<QString, QByteArray> folderContents(const ProgramFolder &folder) {
     return readFiles(folder.w, QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name));
 }
 
+class SingleInstance : public ::testing::TestWithParam<bool> {
+  protected:
+    bool anotherRuntimeFolder() const { return GetParam(); }
+};
+
 } // namespace
 
-TEST(SingleInstance, SecondCopyIsRefusedAndTouchesNoFile) {
+TEST_P(SingleInstance, SecondCopyIsRefusedAndTouchesNoFile) {
     ProgramFolder folder;
     saveSampleTables(folder.w, 30);
     const auto prepared = readFiles(folder.w, DataFiles);
     ProgramProcess first(folder.path());
     ASSERT_TRUE(first.waitForInstanceMutex());
+    ASSERT_TRUE(waitUntil([&] { return first.holdsLockOn(folder.dataFolderLock()); }, 20s));
     const auto before = folderContents(folder);
 
-    ProgramProcess second(folder.path());
+    QTemporaryDir otherRuntime;
+    ProgramProcess second(folder.path(),
+                          anotherRuntimeFolder()
+                              ? EnvironmentOverrides{"XDG_RUNTIME_DIR=" + otherRuntime.path().toStdString()}
+                              : EnvironmentOverrides{});
     ASSERT_TRUE(waitUntil([&] { return second.catchesTermination() || !second.running(); }, 20s));
     EXPECT_FALSE(second.waitForExit(1500ms)) << "the refusal message waits for the user";
+    EXPECT_FALSE(second.holdsInstanceMutex()) << "a mutex of its own runtime folder is given back";
+    EXPECT_FALSE(second.holdsLockOn(folder.dataFolderLock()));
     EXPECT_EQ(folderContents(folder), before);
     second.sendSignal(SIGTERM);
     EXPECT_EQ(second.waitForExit(20s), 0);
@@ -33,7 +46,12 @@ TEST(SingleInstance, SecondCopyIsRefusedAndTouchesNoFile) {
     EXPECT_EQ(folderContents(folder), before);
     EXPECT_TRUE(first.running());
     EXPECT_TRUE(first.holdsInstanceMutex());
+    EXPECT_TRUE(first.holdsLockOn(folder.dataFolderLock()));
     first.sendSignal(SIGTERM);
     EXPECT_EQ(first.waitForExit(20s), 0);
     EXPECT_EQ(readFiles(folder.w, DataFiles), prepared) << "the first copy still saves what it loaded";
 }
+
+INSTANTIATE_TEST_SUITE_P(RuntimeFolders, SingleInstance, ::testing::Bool(), [](const auto &info) {
+    return info.param ? std::string("AnotherRuntimeFolder") : std::string("SameRuntimeFolder");
+});

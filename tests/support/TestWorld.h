@@ -1,5 +1,5 @@
-// A fresh program world per test: a temporary program folder, a hand-set clock and scripted
-// prompts around a new AppContext.
+// A fresh program world per test: a temporary data folder, a temporary folder for the executable
+// apart from it, a hand-set clock and scripted prompts around a new AppContext.
 #pragma once
 
 #include "ManualClock.h"
@@ -13,9 +13,10 @@
 
 struct TestWorld {
     QTemporaryDir folder;
+    QTemporaryDir executableFolder;
     ManualClock clock;
     ScriptedPrompts prompts;
-    AppContext ctx{folder.path(), clock, prompts};
+    AppContext ctx{folder.path(), executableFolder.path(), clock, prompts};
 
     QString path(const QString &name) const { return ctx.filePath(name); }
 

@@ -155,7 +155,7 @@ TEST_F(PrefDialog, AChosenPictureShowsAtOnceAndAMissingOneBringsTheTitlesBackOve
     ASSERT_EQ(prompts.fileChoosers.size(), 2);
     EXPECT_EQ(prompts.fileChoosers[0],
               (ScriptedPrompts::FileChooser{QStringLiteral("画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp)"),
-                                            QStringLiteral("*.jpg;*.jpeg;*.jpe;*.bmp"), ctx.programFolder}));
+                                            QStringLiteral("*.jpg;*.jpeg;*.jpe;*.bmp"), ctx.dataFolder}));
     click("btnSet");
     EXPECT_EQ(ctx.settings.BgMain, picture);
     EXPECT_FALSE(titlesShown(top, 4));

@@ -11,18 +11,50 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
+// Message boxes that fail as they open, so that shutdown meets an error of its own.
+class FailingPrompts final : public Prompts {
+  public:
+    void message(const QString &, const QString &) override { throw std::runtime_error("no message box"); }
+    bool askYesNo(const QString &, const QString &) override { return false; }
+    bool askOkCancel(const QString &, const QString &) override { return false; }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    QString chooseFile(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+const QStringList SaveFailures = {
+    u"予定データを保存できませんでした。"_qs,         u"数取りデータを保存できませんでした。"_qs,
+    u"プリセットデータを保存できませんでした。"_qs,   u"カテゴリデータを保存できませんでした。"_qs,
+    u"サブカテゴリデータを保存できませんでした。"_qs, u"航海日誌(ログ)を保存できませんでした。"_qs};
+
 class ProgramTest : public testing::Test {
   protected:
-    std::unique_ptr<Program> makeProgram() {
+    std::unique_ptr<Program> makeProgram() { return makeProgram(world.prompts); }
+    std::unique_ptr<Program> makeProgram(Prompts &prompts) {
         return std::make_unique<Program>(
-            world.folder.path(),
-            ProgramSeams{world.clock, world.prompts, sound, [this](int code) { exitCodes.append(code); }});
+            world.executableFolder.path(), world.folder.path(),
+            ProgramSeams{world.clock, prompts, sound, [this](int code) { exitCodes.append(code); },
+                         [this](const QString &text) { systemLog.append(text); }});
+    }
+    // Folders in the way of every file make each write fail, also for a test run by root.
+    void blockEveryFile() {
+        for (const char *name : {"norvane.ini", "norvane.dat", "nvkazu.dat", "newpriset.dat", "category2.dat",
+                                 "subcat2.dat", "nvlog.dat"})
+            QDir(world.folder.path()).mkdir(QString::fromLatin1(name));
+    }
+    // The data folder's lock is free when a new lock on it can be taken.
+    bool dataFolderFree() {
+        platform::FolderLock probe;
+        const QFileInfo lockFile(world.path(u".norvane.lock"_qs));
+        return probe.take(lockFile.filesystemAbsoluteFilePath()) == platform::FolderLock::Result::Taken;
     }
     QString label(QWidget &window, const char *name) {
         return window.findChild<QLabel *>(QString::fromLatin1(name))->text();
@@ -33,6 +65,7 @@ class ProgramTest : public testing::Test {
     QStringList soundLog;
     RecordingSoundPlayer sound{soundLog};
     QList<int> exitCodes;
+    QStringList systemLog;
 };
 
 TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
@@ -54,12 +87,15 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版"_qs);
     EXPECT_TRUE(world.files().isEmpty()) << "nothing is written while the program runs";
 
+    EXPECT_FALSE(dataFolderFree()) << "the data folder is locked for the program's life";
+
     program->mainWindow().close(); // closing a window is the way out
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_EQ(world.files(),
               (QStringList{u"category2.dat"_qs, u"newpriset.dat"_qs, u"norvane.dat"_qs, u"norvane.ini"_qs,
                            u"nvkazu.dat"_qs, u"nvlog.dat"_qs, u"subcat2.dat"_qs}));
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
+    EXPECT_TRUE(dataFolderFree());
     program->compactWindow().close();
     EXPECT_EQ(exitCodes, QList<int>{0}) << "the second window's close does not run shutdown again";
 }
@@ -91,6 +127,22 @@ TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles) {
     second.reset();
     EXPECT_TRUE(platform::NamedMutex::exists("norvaneMutex")) << "the running instance keeps its guard";
     EXPECT_TRUE(world.files().isEmpty());
+}
+
+// A copy started with another runtime folder (another session, an ssh login) does not see the
+// named mutex, but must not share the data folder either.
+TEST_F(ProgramTest, AnotherCopyOnTheSameDataFolderIsRefused) {
+    auto first = makeProgram();
+    ASSERT_TRUE(first->Main());
+    RuntimeFolder otherSession;
+    auto second = makeProgram();
+    EXPECT_FALSE(second->Main());
+    EXPECT_EQ(world.prompts.shown, QStringList{u"Norvane|別のNorvaneが既に起動しています。"_qs});
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex")) << "the refused copy gave its mutex back";
+    EXPECT_TRUE(world.files().isEmpty());
+    second.reset();
+    EXPECT_FALSE(dataFolderFree()) << "the running copy keeps the folder";
 }
 
 TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWindow) {
@@ -147,19 +199,42 @@ INSTANTIATE_TEST_SUITE_P(BootModes, TrayDoubleClick,
 TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds) {
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
-    // Folders in the way of every file make each write fail, also for a test run by root.
-    for (const char *name : {"norvane.ini", "norvane.dat", "nvkazu.dat", "newpriset.dat", "category2.dat",
-                             "subcat2.dat", "nvlog.dat"})
-        QDir(world.folder.path()).mkdir(QString::fromLatin1(name));
+    blockEveryFile();
     program->LastProc();
-    EXPECT_EQ(world.prompts.messages(), (QStringList{u"予定データを保存できませんでした。"_qs,
-                                                     u"数取りデータを保存できませんでした。"_qs,
-                                                     u"プリセットデータを保存できませんでした。"_qs,
-                                                     u"カテゴリデータを保存できませんでした。"_qs,
-                                                     u"サブカテゴリデータを保存できませんでした。"_qs,
-                                                     u"航海日誌(ログ)を保存できませんでした。"_qs}));
+    EXPECT_EQ(world.prompts.messages(), SaveFailures) << "the user who closed the program sees each";
+    EXPECT_TRUE(systemLog.isEmpty());
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
+    EXPECT_TRUE(dataFolderFree());
+}
+
+// At a signal or the session's end nobody is there to close a message box: the failures go to
+// the system log and the program ends.
+TEST_F(ProgramTest, ShutdownOnASignalReportsFailuresWithoutAMessageBox) {
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    blockEveryFile();
+    std::raise(SIGTERM);
+    for (int i = 0; i < 1000 && exitCodes.isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_TRUE(world.prompts.shown.isEmpty());
+    EXPECT_EQ(systemLog, SaveFailures);
+    EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
+    EXPECT_TRUE(dataFolderFree());
+}
+
+TEST_F(ProgramTest, AnErrorInsideShutdownStillEndsTheProcessAndFreesTheLocks) {
+    FailingPrompts failing;
+    auto program = makeProgram(failing);
+    ASSERT_TRUE(program->Main());
+    blockEveryFile();
+    program->mainWindow().close();
+    EXPECT_EQ(exitCodes, QList<int>{1});
+    EXPECT_EQ(systemLog, QStringList{u"outputData\r\n5:no message box"_qs});
+    EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
+    EXPECT_TRUE(dataFolderFree());
+    EXPECT_TRUE(makeProgram()->Main()) << "the next start is not refused";
 }
 
 TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard) {
@@ -170,7 +245,9 @@ TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard) {
     program->context().TimeTable.clear();
     program->ReportFatalError(u"Main\r\n5:boom"_qs);
     EXPECT_EQ(world.prompts.shown, QStringList{u"Norvane|Main\r\n5:boom"_qs});
+    EXPECT_EQ(systemLog, QStringList{u"Main\r\n5:boom"_qs}) << "the message outlives its box";
     EXPECT_EQ(exitCodes, QList<int>{1});
+    EXPECT_TRUE(dataFolderFree());
     EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs});
     EXPECT_EQ(world.readBytes(u"norvane.dat"_qs), QByteArray("0\t2014/07/02 10:00:00\t3\t\tkept\r\n"));
     EXPECT_FALSE(program->trayIcon() && program->trayIcon()->isShown());

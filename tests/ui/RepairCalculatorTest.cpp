@@ -30,7 +30,7 @@ class RepairCalculator : public testing::Test {
     QTemporaryDir folder;
     ManualClock clock;
     ScriptedPrompts prompts;
-    AppContext ctx{folder.path(), clock, prompts};
+    AppContext ctx{folder.path(), folder.path(), clock, prompts};
     FrmRepair window{ctx};
 };
 

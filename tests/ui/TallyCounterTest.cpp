@@ -13,9 +13,10 @@ namespace {
 class TallyCounter : public testing::Test {
   protected:
     void start() {
-        program = std::make_unique<Program>(
-            world.folder.path(),
-            ProgramSeams{world.clock, world.prompts, sound, [this](int code) { exitCodes.append(code); }});
+        program = std::make_unique<Program>(world.executableFolder.path(), world.folder.path(),
+                                            ProgramSeams{world.clock, world.prompts, sound,
+                                                         [this](int code) { exitCodes.append(code); },
+                                                         [](const QString &) {}});
         ASSERT_TRUE(program->Main());
         program->mainWindow().findChild<QAbstractButton *>(u"btnKazu"_qs)->click();
         ASSERT_TRUE(counter().isVisible());

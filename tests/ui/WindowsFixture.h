@@ -68,7 +68,7 @@ class WindowsFixture : public testing::Test {
     QTemporaryDir folder;
     ManualClock clock{at(11, 0, 0)};
     ScriptedPrompts prompts;
-    AppContext ctx{folder.path(), clock, prompts};
+    AppContext ctx{folder.path(), folder.path(), clock, prompts};
     RecordedEffects effects;
     Completion completion{ctx, effects.hooks()};
     FrmTop top{ctx, completion};
