@@ -2,9 +2,11 @@
 // and the background picture.
 #pragma once
 
+#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
 
 // A fixed-width Japanese font at 9.75 points of a 96-dpi screen, in pixels so that the texts fit
@@ -36,6 +38,15 @@ void setFittedText(QLabel *label, const QString &text, QRect designed, QRect roo
 // when given, replaces the style's own greying.
 QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const QString &picture,
                                const QString &toolTip = {}, const QString &disabledPicture = {});
+
+// A dialog's push button; Enter in a text box presses none of them.
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry, const QString &caption,
+                        const QString &toolTip = {});
+// A drop-down list without free text.
+QComboBox *makeDropDown(QWidget *parent, const QString &name, QRect geometry, const QString &toolTip = {});
+
+// One of our SVG pictures stretched over size, sharp at the screen's pixel ratio.
+QPixmap drawPicture(const QString &picture, QSize size, qreal devicePixelRatio);
 
 // Loads the picture named in the settings. No path, no file there, or a file that is no picture
 // leaves no picture (false).
