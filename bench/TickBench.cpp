@@ -7,8 +7,7 @@
 #include "support/ScriptedPrompts.h"
 #include "ui/FrmMini.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include "WidgetBenchmarkMain.h"
 
 namespace {
 
@@ -101,11 +100,5 @@ BENCHMARK(BM_TickAfterTableEdit)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
