@@ -1,37 +1,20 @@
 // Adding entries at scale. Opening the time entry dialog with the 31 expeditions and 10,000
 // entries must fit in one frame (16.7 ms); starting a preset of 50 records into 100,000 entries,
 // re-sort and redraw included, must show no pause (well under 100 ms).
-#include "app/ReferenceData.h"
-#include "data/TimeTable.h"
-#include "fakes/RecordingCompletionHooks.h"
-#include "support/ManualClock.h"
-#include "support/ScriptedPrompts.h"
-#include "ui/FrmTop.h"
-
+#include "MainWindowWorld.h"
 #include "WidgetBenchmarkMain.h"
 
 namespace {
 
 const LocalDateTime start = LocalDateTime::fromParts(2014, 7, 2, 9, 0, 0);
 
-// A sorted table of entries a minute apart, half completed, around the present moment.
-struct World {
-    explicit World(int entries) {
-        addBuiltInCategories(ctx);
+// Entries a minute apart around the present moment, the first half completed.
+struct World : MainWindowWorld {
+    explicit World(int entries) : MainWindowWorld(start) {
         addBuiltInExpeditions(ctx);
-        ctx.TimeTable.reserve(entries + 100);
-        for (int i = 0; i < entries; ++i)
-            addTimeTable(ctx, start.addWallSeconds(60LL * (i - entries / 2)), 1 + i % 3, {},
-                         QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
+        fillTable(entries, start.addWallSeconds(-60LL * (entries / 2)));
         top.viewTimeTable(0);
     }
-
-    ManualClock clock{start};
-    ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
-    RecordedEffects effects;
-    Completion completion{ctx, effects.hooks()};
-    FrmTop top{ctx, completion};
 };
 
 // The dialog as every later opening finds it: kept from the first.

@@ -1,12 +1,8 @@
 // One tick of each window at 100,000 entries. The idle tick (nothing due) must stay within
 // 50 µs; the walk after a table change is shown beside it as the price of an edit.
-#include "app/ReferenceData.h"
-#include "data/TimeTable.h"
-#include "fakes/RecordingCompletionHooks.h"
-#include "support/ManualClock.h"
-#include "support/ScriptedPrompts.h"
 #include "ui/FrmMini.h"
 
+#include "MainWindowWorld.h"
 #include "WidgetBenchmarkMain.h"
 
 namespace {
@@ -15,13 +11,9 @@ constexpr int entries = 100'000;
 const LocalDateTime start = LocalDateTime::fromParts(2014, 7, 2, 9, 0, 0);
 
 // Half the table completed long ago, half due in the coming days, sorted as the program keeps it.
-struct World {
-    World() {
-        addBuiltInCategories(ctx);
-        ctx.TimeTable.reserve(entries);
-        for (int i = 0; i < entries; ++i)
-            addTimeTable(ctx, start.addWallSeconds(60LL * (i - entries / 2) + 3600), 1 + i % 3, {},
-                         QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
+struct World : MainWindowWorld {
+    World() : MainWindowWorld(start) {
+        fillTable(entries, start.addWallSeconds(3600 - 60LL * entries / 2));
         for (int i = 0; i < entries / 2; ++i)
             ctx.TimeTable.setPending(i, false);
         // Both windows show pending entries, so every tick formats countdowns.
@@ -33,12 +25,6 @@ struct World {
         top.viewTimeTableRealTime();
     }
 
-    ManualClock clock{start};
-    ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), clock, prompts};
-    RecordedEffects effects;
-    Completion completion{ctx, effects.hooks()};
-    FrmTop top{ctx, completion};
     FrmMini mini{ctx, completion, top};
 };
 
