@@ -67,7 +67,7 @@ void FrmTime::buildLayout() {
     buildStepButtons();
 
     lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {68, 68, 253, 25}, QStringLiteral("所要時間"),
-                         Qt::AlignCenter);
+                         CentredText);
     QFont needsFont = minchoFont(19); // 14.25 points
     needsFont.setBold(true);
     lblNeeds->setFont(needsFont);
@@ -88,8 +88,7 @@ void FrmTime::buildLayout() {
                           QStringLiteral("予定のカテゴリを選択します。"));
     cboSubCat = makeDropDown(this, QStringLiteral("cboSubCat"), {68, 180, 249, 21},
                              QStringLiteral("予定のサブカテゴリを選択します。"));
-    lblRemarks =
-        makeLabel(this, QStringLiteral("lblRemarks"), {16, 208, 297, 41}, {}, Qt::AlignLeft | Qt::AlignTop);
+    lblRemarks = makeLabel(this, QStringLiteral("lblRemarks"), {16, 208, 297, 41});
     lblRemarks->setTextFormat(Qt::PlainText);
     lblRemarks->setWordWrap(true);
     lblRemarks->setToolTip(QStringLiteral("情報表示領域です。"));

@@ -4,6 +4,7 @@
 #include "TestWorld.h"
 #include "app/ReferenceData.h"
 #include "data/Categories.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,12 @@ class EntryChoices : public testing::Test {
     TestWorld world;
 };
 
-struct CopyCase {
-    const char *name;
+struct CopyCase : NamedCase {
     qint32 categoryPos;
     qint32 subCategoryPos;
     const char *memo;
     std::optional<qint32> durationSec;
 };
-
-void PrintTo(const CopyCase &c, std::ostream *os) {
-    *os << c.name;
-}
 
 class CarbonCopyRules : public EntryChoices, public testing::WithParamInterface<CopyCase> {};
 
@@ -59,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CopyCase{"ExpeditionCopiesItsName", 2, 5, "海上護衛任務", 5400},
                     CopyCase{"ExpeditionDropsANumberingPrefix", 2, 32, "特別航海", 600},
                     CopyCase{"CodeFourKeepsTheWholeName", 4, 1, "12.5cm連装砲", 300}),
-    [](const testing::TestParamInfo<CopyCase> &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(EntryChoices, OnlyTheBuiltInCodesStoreASubCategory) {
     const AppContext &ctx = world.ctx;

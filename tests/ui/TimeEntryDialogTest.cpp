@@ -1,6 +1,7 @@
 // The time entry dialog opened from the main window's add button, worked as a user would.
 #include "EntryDialogFixture.h"
 #include "core/CodePage.h"
+#include "support/NamedCase.h"
 #include "support/ScopedTimeZone.h"
 
 #include <QFile>
@@ -76,17 +77,12 @@ TEST_F(TimeEntryDialog, TypedKeysAreDigitsSlashAndBackspaceAndASlashDisablesTheA
     });
 }
 
-struct StepCase {
-    const char *name;
+struct StepCase : NamedCase {
     std::array<const char *, 3> before;
     const char *button;
     std::array<const char *, 3> after;
     const char *needs;
 };
-
-void PrintTo(const StepCase &c, std::ostream *os) {
-    *os << c.name;
-}
 
 class StepButtons : public EntryDialogFixture, public testing::WithParamInterface<StepCase> {};
 
@@ -130,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "btnSS1M",
                  {"1/", "", "4"},
                  "所要時間不明"}),
-    [](const testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(TimeEntryDialog, AnExpeditionShowsItsRemarksAndOnlyTheCopyButtonFillsTheFields) {
     openEntryDialog([&] {
