@@ -3,8 +3,11 @@
 #include "data/Categories.h"
 #include "data/TimeTable.h"
 #include "engine/ListTexts.h"
+#include "engine/PresetButtons.h"
 #include "ui/SoundSwitch.h"
 #include "ui/WindowParts.h"
+
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -64,8 +67,8 @@ void FrmTop::buildRows() {
     }
 }
 
-// Presets, the preferences, the entry dialog and the removal of completed entries arrive with
-// their own windows; until then their buttons are shown disabled.
+// The preferences and the removal of completed entries arrive with their own windows; until then
+// their buttons are shown disabled. The preset buttons wait for start-up's refresh.
 void FrmTop::buildButtons() {
     Command3 = makePictureButton(this, QStringLiteral("Command3"), {440, 4, 25, 25},
                                  QStringLiteral("plus.svg"), QStringLiteral("予定を追加"));
@@ -93,8 +96,9 @@ void FrmTop::buildButtons() {
     btnTopNext = makePictureButton(this, QStringLiteral("btnTopNext"), {552, 260, 25, 25},
                                    QStringLiteral("arrow-right.svg"), QStringLiteral("次のページ"),
                                    QStringLiteral("arrow-right-disabled.svg"));
-    for (QToolButton *later : {Command3, delFin})
-        later->setEnabled(false);
+    presetRow_ = new PresetButtonRow(ctx_, btnPriset, this);
+    delFin->setEnabled(false);
+    later->setEnabled(false);
 }
 
 void FrmTop::connectControls() {
@@ -105,6 +109,8 @@ void FrmTop::connectControls() {
     connect(btnPref, &QToolButton::clicked, this, &FrmTop::preferencesRequested);
     connect(btnTopPrev, &QToolButton::clicked, this, &FrmTop::TopPrev);
     connect(btnTopNext, &QToolButton::clicked, this, &FrmTop::TopNext);
+    connect(Command3, &QToolButton::clicked, this, &FrmTop::showFrmTime);
+    connect(presetRow_, &PresetButtonRow::startRequested, this, &FrmTop::setTimeFromPriset);
     connectSoundSwitch(ctx_, completion_.hooks.sound, chkWav, lblWav);
 }
 
@@ -179,4 +185,37 @@ void FrmTop::TopNext() {
     ctx_.CurrentProcName = QStringLiteral("TopNext");
     if ((qsizetype(TopPage) + 1) * RowsPerPage < ctx_.TimeTable.size())
         viewTimeTable(++TopPage);
+}
+
+FrmTime &FrmTop::frmTime() {
+    if (!frmTime_) {
+        frmTime_ = std::make_unique<FrmTime>(ctx_, this);
+        connect(frmTime_.get(), &FrmTime::presetsChanged, this, &FrmTop::refreshPresetButtons);
+    }
+    return *frmTime_;
+}
+
+void FrmTop::showFrmTime() {
+    ctx_.CurrentProcName = QStringLiteral("showFrmTime");
+    emit aboutToAddEntries();
+    FrmTime &dialog = frmTime();
+    dialog.prepare();
+    dialog.runModal();
+    showSortedFirstPage();
+}
+
+void FrmTop::setTimeFromPriset(int index) {
+    ctx_.CurrentProcName = QStringLiteral("setTimeFromPriset");
+    emit aboutToAddEntries();
+    startPreset(ctx_, index);
+    showSortedFirstPage();
+}
+
+// After the entry dialog closes (whichever way) and after a preset button: new entries take their
+// places and the list shows its first page.
+void FrmTop::showSortedFirstPage() {
+    const QScopedValueRollback suppress(ctx_.SuppressEvents, true);
+    sortTask(ctx_);
+    TopPage = 0;
+    viewTimeTable(0);
 }

@@ -5,6 +5,8 @@
 #include "engine/Completion.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FixedWindow.h"
+#include "ui/FrmTime.h"
+#include "ui/PresetButtonRow.h"
 
 #include <QCheckBox>
 #include <QTimer>
@@ -25,6 +27,15 @@ class FrmTop : public FixedWindow {
     void viewTimeTableRealTime();
     void TopPrev();
     void TopNext();
+    // The add button: the time entry dialog, then the sorted table from page 1.
+    void showFrmTime();
+    // A left click on a preset button: one entry per live record, then the sorted table from page 1.
+    void setTimeFromPriset(int index);
+    void refreshPresetButtons() { presetRow_->refresh(); }
+
+    // Created on first use and kept.
+    FrmTime &frmTime();
+    PresetButtonRow &presetButtonRow() { return *presetRow_; }
 
     // The program sets the box itself (at start-up, on returning from the compact window) with
     // SuppressEvents set, so that the setting is not written back.
@@ -44,12 +55,16 @@ class FrmTop : public FixedWindow {
     void tallyCounterRequested();
     // btnPref: the user asks for the preferences dialog.
     void preferencesRequested();
+    // Emitted first when the entry dialog opens or a preset starts: the selection, an index into
+    // the table, must end before entries are added and the table re-sorted.
+    void aboutToAddEntries();
 
   private:
     void buildLayout();
     void buildRows();
     void buildButtons();
     void connectControls();
+    void showSortedFirstPage();
 
     struct RowsDrawn {
         LocalDateTime second;
@@ -63,6 +78,8 @@ class FrmTop : public FixedWindow {
     Completion &completion_;
     QTimer Timer1;
     std::optional<RowsDrawn> rowsDrawn_;
+    std::unique_ptr<FrmTime> frmTime_;
+    PresetButtonRow *presetRow_ = nullptr;
 
     std::array<QLabel *, RowsPerPage> lblTime{};
     std::array<QLabel *, RowsPerPage> lblEst{};

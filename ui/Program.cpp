@@ -50,7 +50,7 @@ bool Program::Main() {
     applyBackgrounds();
     top_->viewTimeTable(0);
     top_->setWindowTitle(Title);
-    setPresetTips();
+    top_->refreshPresetButtons();
     top_->setSoundBox(ctx_.settings.UseWav);
     mini_->setSoundBox(ctx_.settings.UseWav);
     mini_->MiniRecIndex = 0;
@@ -148,18 +148,6 @@ void Program::addTrayIcon() {
 void Program::applyBackgrounds() {
     top_->setBackgroundPicture(ctx_.settings.BgMain);
     mini_->setBackgroundPicture(ctx_.settings.BgMini);
-}
-
-// The preset buttons carry the memos of their presets; they stay disabled until presets can be
-// started from them.
-void Program::setPresetTips() {
-    for (int slot = 0; slot < 5; ++slot) {
-        QString tip;
-        for (const PresetRecord &p : std::as_const(ctx_.Presets))
-            if (p.durationSec > 0 && p.slot == slot)
-                tip = tip.isEmpty() ? p.memo : tip + QStringLiteral(" / ") + p.memo;
-        top_->presetButton(slot)->setToolTip(tip);
-    }
 }
 
 // The tray icon's double click hides the window in use or brings it back. The other window stays

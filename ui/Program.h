@@ -68,7 +68,6 @@ class Program : public QObject {
     void buildWindows();
     void addTrayIcon();
     void applyBackgrounds();
-    void setPresetTips();
     void toggleWindowInUse();
 
     AppContext ctx_;

@@ -40,6 +40,8 @@ void selectAllOnFocus(QComboBox *box) {
 }
 
 void acceptDigitsOnly(QLineEdit *box) {
+    // Text composed in an input method (full-width digits) never passes as key presses.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
     new EventFilter(box, [](QEvent *event) {
         if (event->type() != QEvent::KeyPress)
             return false;

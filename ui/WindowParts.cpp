@@ -2,6 +2,8 @@
 
 #include "core/Files.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
 #include <stdexcept>
 
 // The pictures live in this static library, where nothing would pull them into the program.
@@ -88,6 +90,35 @@ QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geome
     button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry, const QString &caption,
+                        const QString &toolTip) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox *makeDropDown(QWidget *parent, const QString &name, QRect geometry, const QString &toolTip) {
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setToolTip(toolTip);
+    box->setEditable(false);
+    return box;
+}
+
+QPixmap drawPicture(const QString &picture, QSize size, qreal devicePixelRatio) {
+    loadPictures();
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(QStringLiteral(":/icons/") + picture).render(&painter, QRectF(QPointF(), QSizeF(size)));
+    return pixmap;
 }
 
 bool loadBackgroundPicture(const QString &path, QPixmap &picture) {

@@ -43,6 +43,15 @@ void setFittedText(QLabel *label, const QString &text, QRect designed, QRect roo
 QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geometry, const QString &picture,
                                const QString &toolTip = {}, const QString &disabledPicture = {});
 
+// A dialog's push button; Enter in a text box presses none of them.
+QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry, const QString &caption,
+                        const QString &toolTip = {});
+// A drop-down list without free text.
+QComboBox *makeDropDown(QWidget *parent, const QString &name, QRect geometry, const QString &toolTip = {});
+
+// One of our SVG pictures stretched over size, sharp at the screen's pixel ratio.
+QPixmap drawPicture(const QString &picture, QSize size, qreal devicePixelRatio);
+
 // Loads the picture named in the settings. No path, no file there, or a file that is no picture
 // leaves no picture (false).
 bool loadBackgroundPicture(const QString &path, QPixmap &picture);

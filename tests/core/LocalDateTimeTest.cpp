@@ -1,9 +1,7 @@
 #include "core/Clock.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 TEST(LocalDateTime, ParsesWrittenAndShortForms) {
     const std::pair<QString, QString> good[] = {
@@ -37,16 +35,9 @@ TEST(LocalDateTime, OrderAndArithmetic) {
 // Durations are real elapsed time: 90 minutes across the spring change end 150 minutes later on
 // the wall clock.
 TEST(LocalDateTime, ElapsedSecondsCrossDaylightSaving) {
-    const QByteArray saved = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    const ScopedTimeZone berlin("Europe/Berlin");
     const LocalDateTime before = LocalDateTime::fromParts(2014, 3, 30, 1, 30, 0);
     EXPECT_EQ(before.addElapsedSeconds(90 * 60).toString(), u"2014/03/30 04:00:00"_qs);
-    if (saved.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", saved);
-    tzset();
 }
 
 TEST(SystemClock, AgreesWithTheSystemsLocalTime) {

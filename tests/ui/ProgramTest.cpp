@@ -7,6 +7,7 @@
 #include "support/TestWorld.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -298,6 +299,54 @@ TEST_F(ProgramTest, EitherWindowsWrenchOpensThePreferencesAndShutdownWritesWhatW
     program->compactWindow().close();
     EXPECT_TRUE(world.readText(u"norvane.ini"_qs).contains(u"sendSSTP=True\r\n"_qs));
     EXPECT_EQ(world.readText(u"category2.dat"_qs), u"1\t入渠\t0\r\n2\t遠征Ex\t1\r\n3\t建造\t2\r\n"_qs);
+}
+
+// A new user adds an entry, keeps it on a preset button, starts it again from there and clears
+// the button: at exit the files hold the two entries and no preset.
+TEST_F(ProgramTest, AnEntryKeptOnAPresetStartedAgainAndClearedLeavesTwoEntriesAndNoPreset) {
+    world.clock.set(at(2014, 7, 2, 9, 0));
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    FrmTop &top = program->mainWindow();
+    EXPECT_FALSE(top.presetButton(0)->isEnabled());
+    FrmTime &entry = top.frmTime();
+    FrmPriset &registration = entry.frmPriset();
+    registration.whileOpen = [&] { registration.clickPrisetMemory(); };
+    entry.whileOpen = [&] {
+        entry.findChild<QComboBox *>(u"cboCat"_qs)->setCurrentIndex(2);
+        entry.findChild<QComboBox *>(u"cboSubCat"_qs)->setCurrentIndex(1);
+        entry.setCarbonCopy();
+        entry.clickMemory();
+        entry.clickSetTime();
+    };
+    top.showFrmTime();
+    EXPECT_TRUE(top.presetButton(0)->isEnabled());
+    EXPECT_EQ(top.presetButton(0)->toolTip(), u"練習航海"_qs);
+
+    world.clock.advance(60);
+    top.presetButton(0)->click();
+    world.prompts.answers = {true};
+    top.presetButtonRow().openMenu(0, {});
+    top.presetButtonRow().clearButton();
+    EXPECT_FALSE(top.presetButton(0)->isEnabled());
+
+    program->LastProc();
+    EXPECT_EQ(world.readText(u"norvane.dat"_qs),
+              u"0\t2014/07/02 09:15:00\t2\texp001\t練習航海\t\t\t\t0\t900\r\n"
+              "0\t2014/07/02 09:16:00\t2\texp001\t練習航海\t\t\t\t0\t900\r\n"_qs);
+    EXPECT_EQ(world.readBytes(u"newpriset.dat"_qs), QByteArray());
+}
+
+TEST_F(ProgramTest, PresetsFromTheFileEnableTheirButtonsAtStartUp) {
+    world.writeText(u"newpriset.dat"_qs,
+                    u"3\t600\t2\t\t遠征\r\n3\t900\t1\t\t入渠\r\n1\t0\t1\t\t消去済み\r\n"_qs);
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    FrmTop &top = program->mainWindow();
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(top.presetButton(slot)->isEnabled(), slot == 3) << slot;
+    EXPECT_EQ(top.presetButton(3)->toolTip(), u"遠征 / 入渠"_qs);
+    EXPECT_EQ(top.presetButton(1)->toolTip(), QString());
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "engine/TimeEntry.h"
+
+#include "core/Helpers.h"
+#include "data/Categories.h"
+#include "data/TimeTable.h"
+
+namespace {
+
+QString twoDigits(qint32 n) {
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+// The sub-category record a list position names, or -1.
+qint32 chosenSubCategory(const AppContext &ctx, qint32 category, qint32 subCategoryPos) {
+    return offersSubCategories(category) ? GetEventCDbyPos(ctx, category, subCategoryPos, true) : -1;
+}
+
+} // namespace
+
+DurationEstimate estimateDuration(const QString &hours, const QString &minutes, const QString &seconds) {
+    const qint32 total = getSec(hours, minutes, seconds);
+    return {total, total > 0 ? formatDuration(total) : QStringLiteral("所要時間不明")};
+}
+
+std::array<QString, 3> durationBoxTexts(qint32 seconds) {
+    qint32 h = 0, m = 0, s = 0;
+    getTimeFromSec(seconds, h, m, s);
+    return {twoDigits(h), twoDigits(m), twoDigits(s)};
+}
+
+bool offersSubCategories(qint32 category) {
+    return category >= 1 && category <= 4;
+}
+
+QStringList categoryChoices(const AppContext &ctx) {
+    QStringList names{NoChoiceText};
+    for (const CategoryRecord &c : ctx.Categories)
+        names.append(c.name);
+    return names;
+}
+
+QStringList subCategoryChoices(const AppContext &ctx, qint32 category) {
+    QStringList names{NoChoiceText};
+    for (const SubCategoryRecord &s : ctx.SubCategories)
+        if (s.category == category)
+            names.append(s.name);
+    return names;
+}
+
+QString subCategoryRemarks(const AppContext &ctx, qint32 categoryPos, qint32 subCategoryPos) {
+    const qint32 index = chosenSubCategory(ctx, GetCategoryCDbyPos(ctx, categoryPos, true), subCategoryPos);
+    if (index < 0)
+        return {};
+    return ReplaceText(ctx.SubCategories.at(index).remarks, QStringLiteral("\\n"), QStringLiteral("\n"));
+}
+
+CarbonCopy carbonCopy(const AppContext &ctx, qint32 categoryPos, qint32 subCategoryPos,
+                      const QString &categoryText) {
+    const qint32 category = GetCategoryCDbyPos(ctx, categoryPos, true);
+    if (!offersSubCategories(category))
+        return {GetCategoryName(ctx, category), std::nullopt};
+    const qint32 index = chosenSubCategory(ctx, category, subCategoryPos);
+    if (index < 0)
+        return {categoryText, std::nullopt};
+    const SubCategoryRecord &sub = ctx.SubCategories.at(index);
+    // Docking and construction describe the ship in the remarks; an expedition's name may carry a
+    // numbering prefix ("01.練習航海").
+    const QString memo = category == 2 ? CutDecimal(sub.name) : category == 4 ? sub.name : sub.remarks;
+    return {memo, sub.durationSec};
+}
+
+TimedEntry enteredEntry(const AppContext &ctx, qint32 durationSec, qint32 categoryPos, qint32 subCategoryPos,
+                        const QString &memo) {
+    const qint32 category = GetCategoryCDbyPos(ctx, categoryPos, true);
+    const qint32 index = chosenSubCategory(ctx, category, subCategoryPos);
+    return {durationSec, category, index < 0 ? QString() : ctx.SubCategories.at(index).code, memo};
+}
+
+bool addEntryLasting(AppContext &ctx, const TimedEntry &entry) {
+    const LocalDateTime end = ctx.clock.now().addElapsedSeconds(entry.durationSec);
+    return addTimeTable(ctx, end, entry.category, entry.subCategory, entry.memo, {}, {}, {}, 0,
+                        entry.durationSec);
+}
