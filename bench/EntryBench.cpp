@@ -3,6 +3,8 @@
 // re-sort and redraw included, must show no pause (well under 100 ms).
 #include "BenchWindows.h"
 
+#include <benchmark/benchmark.h>
+
 namespace {
 
 const LocalDateTime start = LocalDateTime::fromParts(2014, 7, 2, 9, 0, 0);

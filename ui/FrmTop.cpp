@@ -98,7 +98,6 @@ void FrmTop::buildButtons() {
                                    QStringLiteral("arrow-right-disabled.svg"));
     presetRow_ = new PresetButtonRow(ctx_, btnPriset, this);
     delFin->setEnabled(false);
-    later->setEnabled(false);
 }
 
 void FrmTop::connectControls() {

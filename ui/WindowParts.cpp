@@ -129,14 +129,6 @@ bool loadBackgroundPicture(const QString &path, QPixmap &picture) {
     return picture.load(path);
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry, const QString &caption) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry) {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -56,8 +56,6 @@ QPixmap drawPicture(const QString &picture, QSize size, qreal devicePixelRatio);
 // leaves no picture (false).
 bool loadBackgroundPicture(const QString &path, QPixmap &picture);
 
-// A text button of the dialogs.
-QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry, const QString &caption);
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry);
 QCheckBox *makeCheckBox(QWidget *parent, const QString &name, QRect geometry, const QString &caption);
 // A heading bar of the dialogs: white text on grey, the caption starting with one blank.

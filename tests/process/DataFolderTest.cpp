@@ -56,7 +56,8 @@ TEST(DataFolder, PortableCopyKeepsItsDataBesideTheExecutable) {
     EXPECT_TRUE(waitUntil([&] { return program.holdsLockOn(folder.dataFolderLock()); }, 20s));
     program.sendSignal(SIGTERM);
     EXPECT_EQ(program.waitForExit(20s), 0);
-    EXPECT_EQ(filesIn(folder.path()), ProgramFiles + DataFolderFiles);
+    EXPECT_EQ(filesIn(folder.path()),
+              ProgramFiles + DataFolderFiles + QSet<QString>{QStringLiteral("beep1.wav")});
     EXPECT_TRUE(QDir(dataHome.path()).isEmpty()) << "nothing in the user's data folder";
 }
 
