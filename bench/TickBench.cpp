@@ -1,9 +1,13 @@
 // One tick of each window at 100,000 entries. The idle tick (nothing due) must stay within
-// 50 µs; the walk after a table change is shown beside it as the price of an edit.
+// 50 µs, also with the automatic server-time entries on, whose check runs on both ticks; the
+// walk after a table change is shown beside it as the price of an edit. And a memo keystroke,
+// which redraws the page shown and nothing else.
 #include "BenchWindows.h"
 #include "app/ReferenceData.h"
 #include "data/TimeTable.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -15,6 +19,7 @@ const LocalDateTime start = LocalDateTime::fromParts(2014, 7, 2, 9, 0, 0);
 struct World : BenchWindows {
     World() : BenchWindows(start) {
         addBuiltInCategories(ctx);
+        rebuildServerEvents(ctx);
         ctx.TimeTable.reserve(entries);
         for (int i = 0; i < entries; ++i)
             addTimeTable(ctx, start.addWallSeconds(60LL * (i - entries / 2) + 3600), 1 + i % 3, {},
@@ -26,8 +31,10 @@ struct World : BenchWindows {
         top.viewTimeTable(top.TopPage);
         mini.MiniRecIndex = entries / 2;
         mini.showminiRec(mini.MiniRecIndex);
-        // The first tick walks the table once and remembers the earliest due moment.
-        top.viewTimeTableRealTime();
+        // The first tick walks the table once and remembers the earliest due moment; it adds
+        // the automatic entries, which the check then finds in place.
+        top.tick();
+        mini.tick();
     }
 };
 
@@ -68,6 +75,18 @@ void BM_IdleTickCompactWindow(benchmark::State &state) {
 }
 BENCHMARK(BM_IdleTickCompactWindow)->Unit(benchmark::kMicrosecond);
 
+// What the two timers run ten times a second each, server-time check included.
+void BM_IdleTickBothWindowsWithServerTime(benchmark::State &state) {
+    World &w = world();
+    const qsizetype entriesBefore = w.ctx.TimeTable.size();
+    for (auto _ : state) {
+        w.top.tick();
+        w.mini.tick();
+    }
+    state.counters["added"] = double(w.ctx.TimeTable.size() - entriesBefore);
+}
+BENCHMARK(BM_IdleTickBothWindowsWithServerTime)->Unit(benchmark::kMicrosecond);
+
 void BM_IdleCompletionWalk(benchmark::State &state) {
     World &w = world();
     const LocalDateTime now = w.clock.now();
@@ -85,5 +104,40 @@ void BM_TickAfterTableEdit(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_TickAfterTableEdit)->Unit(benchmark::kMicrosecond);
+
+// Both timers after an edit: the completion walk and, once, the server-time check's walk.
+void BM_TicksBothWindowsAfterTableEdit(benchmark::State &state) {
+    World &w = world();
+    for (auto _ : state) {
+        w.ctx.TimeTable.setMemo(0, QStringLiteral("edited"));
+        w.top.tick();
+        w.mini.tick();
+    }
+}
+BENCHMARK(BM_TicksBothWindowsAfterTableEdit)->Unit(benchmark::kMicrosecond);
+
+// A memo typed into the editor of an entry in a 10,000-entry table: each keystroke stores the
+// memo and draws the page shown; with painted:1 the window's paint of it is included.
+// Keystrokes alternate between a letter and Backspace so the text stays short.
+void BM_MemoKeystroke(benchmark::State &state) {
+    BenchWindows w(start);
+    addBuiltInCategories(w.ctx);
+    w.fillTable(10'000, start.addWallSeconds(60));
+    w.top.fillCategoryList();
+    w.top.viewTimeTable(0);
+    w.top.show();
+    w.top.lineClick(3, 3);
+    auto *memo = w.top.findChild<QLineEdit *>(QStringLiteral("txtMemo"));
+    QCoreApplication::processEvents();
+    bool letter = false;
+    for (auto _ : state) {
+        letter = !letter;
+        QTest::keyClick(memo, letter ? Qt::Key_A : Qt::Key_Backspace);
+        if (state.range(0) != 0)
+            QCoreApplication::processEvents();
+    }
+    state.counters["memoLength"] = double(w.ctx.TimeTable.at(3).memo.size());
+}
+BENCHMARK(BM_MemoKeystroke)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

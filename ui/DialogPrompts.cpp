@@ -16,6 +16,16 @@ QWidget *owner() {
     return QApplication::activeWindow();
 }
 
+// A question as the program asks it everywhere: no icon, the accepting button is the default
+// (Return) and the other one answers Esc, so a quick Return never refuses what was asked for.
+bool ask(const QString &text, const QString &title, QMessageBox::StandardButton accept,
+         QMessageBox::StandardButton refuse) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, accept | refuse, owner());
+    box.setDefaultButton(accept);
+    box.setEscapeButton(refuse);
+    return box.exec() == accept;
+}
+
 } // namespace
 
 // A plain box: the text and an OK button, no icon beside it.
@@ -25,13 +35,11 @@ void DialogPrompts::message(const QString &text, const QString &title) {
 }
 
 bool DialogPrompts::askYesNo(const QString &text, const QString &title) {
-    return QMessageBox::question(owner(), title, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ask(text, title, QMessageBox::Yes, QMessageBox::No);
 }
 
 bool DialogPrompts::askOkCancel(const QString &text, const QString &title) {
-    return QMessageBox::question(owner(), title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+    return ask(text, title, QMessageBox::Ok, QMessageBox::Cancel);
 }
 
 // The answers are names the data files keep, so the box follows their input rule.

@@ -70,8 +70,12 @@ void FrmMini::buildLayout() {
 }
 
 void FrmMini::connectControls() {
-    connect(&Timer1, &QTimer::timeout, this, &FrmMini::viewTimeMiniRealTime);
+    connect(&Timer1, &QTimer::timeout, this, &FrmMini::tick);
     connect(&top_, &FrmTop::compactWindowRequested, this, &FrmMini::miniSize);
+    connect(&top_, &FrmTop::serverEntriesAdded, this, [this] {
+        showminiRec(MiniRecIndex);
+        setMiniRecPos(MiniRecIndex);
+    });
     connect(Command4, &QToolButton::clicked, this, &FrmMini::fullSize);
     connect(btnSet, &QToolButton::clicked, this, &FrmMini::preferencesRequested);
     connect(btnPrev, &QToolButton::clicked, this, &FrmMini::miniPrev);
@@ -170,11 +174,18 @@ void FrmMini::miniNext() {
 
 void FrmMini::miniDel() {
     ctx_.CurrentProcName = QStringLiteral("miniDel");
+    // The main window's selection is an index into the table too.
+    top_.outClick();
     delRec(ctx_, MiniRecIndex);
     if (qsizetype(MiniRecIndex) >= ctx_.TimeTable.size())
         --MiniRecIndex;
     setMiniRecPos(MiniRecIndex);
     showminiRec(MiniRecIndex);
+}
+
+void FrmMini::tick() {
+    viewTimeMiniRealTime();
+    top_.CheckServerTime();
 }
 
 // The compact window's tick: only the countdown and the delete button change here.

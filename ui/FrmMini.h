@@ -18,6 +18,8 @@ class FrmMini : public FixedWindow {
     void miniNext();
     void miniDel();
     void viewTimeMiniRealTime();
+    // Timer1: the countdown, then the server-time entries.
+    void tick();
 
     void setSoundBox(bool on) { chkWav->setChecked(on); }
     bool soundBoxChecked() const { return chkWav->isChecked(); }

@@ -4,7 +4,10 @@
 #include "data/TimeTable.h"
 #include "engine/ListTexts.h"
 #include "engine/PresetButtons.h"
+#include "engine/TimeEntry.h"
+#include "ui/SavableText.h"
 #include "ui/SoundSwitch.h"
+#include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
 
 #include <QScopedValueRollback>
@@ -22,9 +25,11 @@ int rowTop(int row) {
 
 FrmTop::FrmTop(AppContext &ctx, Completion &completion, QWidget *parent)
     : FixedWindow(QStringLiteral("frmTop"), {582, 289}, QColor(255, 224, 192), parent), ctx_(ctx),
-      completion_(completion) {
+      completion_(completion), editing_(ctx), serverTime_(ctx, editing_) {
     buildLayout();
     connectControls();
+    connectEditors();
+    editing_.selectionEnded = [this] { hideSelection(); };
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.start(100);
 }
@@ -40,6 +45,7 @@ void FrmTop::buildLayout() {
         makeLabel(this, QStringLiteral("lblTitle4"), {296, 20, 81, 25}, QStringLiteral("メモ")));
     buildRows();
     buildButtons();
+    buildEditors();
 
     chkWav = new QCheckBox(this);
     chkWav->setObjectName(QStringLiteral("chkWav"));
@@ -55,20 +61,59 @@ void FrmTop::buildLayout() {
 }
 
 void FrmTop::buildRows() {
+    const auto cell = [this](const QString &name, int r, QRect geometry) {
+        auto *label = new ClickableLabel(this);
+        placeLabel(label, name + u'(' + QString::number(r) + u')', geometry);
+        return label;
+    };
     for (int r = 0; r < RowsPerPage; ++r) {
-        const QString index = u'(' + QString::number(r) + u')';
-        lblTime[r] = makeLabel(this, QStringLiteral("lblTime") + index, {40, rowTop(r), 97, 21});
+        lblTime[r] = cell(QStringLiteral("lblTime"), r, {40, rowTop(r), 97, 21});
         lblTime[r]->setToolTip(QStringLiteral("残り時間です。直接編集することはできません。"));
-        lblEst[r] = makeLabel(this, QStringLiteral("lblEst") + index, {124, rowTop(r), 80, 21});
-        lblCat[r] = makeLabel(this, QStringLiteral("lblCat") + index, {204, rowTop(r), 113, 21});
-        lblMemo[r] = makeLabel(this, QStringLiteral("lblMemo") + index, {296, rowTop(r), 241, 21});
+        lblEst[r] = cell(QStringLiteral("lblEst"), r, {124, rowTop(r), 80, 21});
+        lblCat[r] = cell(QStringLiteral("lblCat"), r, {204, rowTop(r), 113, 21});
+        lblMemo[r] = cell(QStringLiteral("lblMemo"), r, {296, rowTop(r), 241, 21});
         for (QLabel *editable : {lblEst[r], lblCat[r], lblMemo[r]})
             editable->setToolTip(EditableTip);
     }
 }
 
-// The preferences and the removal of completed entries arrive with their own windows; until then
-// their buttons are shown disabled. The preset buttons wait for start-up's refresh.
+// Laid over the rows and hidden while no row is selected; their heights follow the selected row.
+void FrmTop::buildEditors() {
+    shpSelect = new QWidget(this);
+    shpSelect->setObjectName(QStringLiteral("shpSelect"));
+    shpSelect->resize(569, 21);
+    QPalette green = shpSelect->palette();
+    green.setColor(QPalette::Window, QColor(192, 255, 192));
+    shpSelect->setPalette(green);
+    shpSelect->setAutoFillBackground(true);
+    // Behind the row's labels; a click on it is a click on the window.
+    shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shpSelect->lower();
+
+    btnDel = new QPushButton(QStringLiteral("X"), this);
+    btnDel->setObjectName(QStringLiteral("btnDel"));
+    btnDel->resize(17, 17);
+    btnDel->setToolTip(QStringLiteral("予定を削除します。"));
+    btnDel->setFocusPolicy(Qt::NoFocus);
+
+    cboCat = new QComboBox(this);
+    cboCat->setObjectName(QStringLiteral("cboCat"));
+    cboCat->resize(145, 22);
+    cboCat->setFont(labelFont());
+
+    txtMemo = new QLineEdit(this);
+    txtMemo->setObjectName(QStringLiteral("txtMemo"));
+    txtMemo->resize(277, 22);
+    txtMemo->setMaxLength(140);
+    txtMemo->setFont(labelFont());
+    keepTextSavable(txtMemo);
+    selectAllOnFocus(txtMemo);
+
+    fraTime = new TimePanel(this);
+    hideSelection();
+}
+
+// The preset buttons wait for start-up's refresh.
 void FrmTop::buildButtons() {
     Command3 = makePictureButton(this, QStringLiteral("Command3"), {440, 4, 25, 25},
                                  QStringLiteral("plus.svg"), QStringLiteral("予定を追加"));
@@ -97,11 +142,10 @@ void FrmTop::buildButtons() {
                                    QStringLiteral("arrow-right.svg"), QStringLiteral("次のページ"),
                                    QStringLiteral("arrow-right-disabled.svg"));
     presetRow_ = new PresetButtonRow(ctx_, btnPriset, this);
-    delFin->setEnabled(false);
 }
 
 void FrmTop::connectControls() {
-    connect(&Timer1, &QTimer::timeout, this, &FrmTop::viewTimeTableRealTime);
+    connect(&Timer1, &QTimer::timeout, this, &FrmTop::tick);
     connect(Command8, &QToolButton::clicked, this, &FrmTop::compactWindowRequested);
     connect(btnRepair, &QToolButton::clicked, this, &FrmTop::repairCalculatorRequested);
     connect(btnKazu, &QToolButton::clicked, this, &FrmTop::tallyCounterRequested);
@@ -110,15 +154,39 @@ void FrmTop::connectControls() {
     connect(btnTopNext, &QToolButton::clicked, this, &FrmTop::TopNext);
     connect(Command3, &QToolButton::clicked, this, &FrmTop::showFrmTime);
     connect(presetRow_, &PresetButtonRow::startRequested, this, &FrmTop::setTimeFromPriset);
+    connect(delFin, &QToolButton::clicked, this, &FrmTop::delFinishedTop);
     connectSoundSwitch(ctx_, completion_.hooks.sound, chkWav, lblWav);
+    for (int r = 0; r < RowsPerPage; ++r) {
+        connect(lblTime[r], &ClickableLabel::clicked, this, [this, r] { lineClick(r, 0); });
+        connect(lblEst[r], &ClickableLabel::clicked, this, [this, r] { lineClick(r, 1); });
+        connect(lblCat[r], &ClickableLabel::clicked, this, [this, r] { lineClick(r, 2); });
+        connect(lblMemo[r], &ClickableLabel::clicked, this, [this, r] { lineClick(r, 3); });
+    }
+}
+
+// The program fills the editors itself with SuppressEvents set; only the user's changes count.
+void FrmTop::connectEditors() {
+    const auto unlessSuppressed = [this](void (FrmTop::*handler)()) {
+        return [this, handler] {
+            if (!ctx_.SuppressEvents)
+                (this->*handler)();
+        };
+    };
+    connect(cboCat, &QComboBox::activated, this, unlessSuppressed(&FrmTop::cboCatClick));
+    connect(txtMemo, &QLineEdit::textChanged, this, unlessSuppressed(&FrmTop::MemoEdit));
+    connect(fraTime, &TimePanel::textsChanged, this, unlessSuppressed(&FrmTop::TimeEditCheck));
+    connect(fraTime, &TimePanel::storeClicked, this, &FrmTop::frmTopSetTime);
+    connect(fraTime, &TimePanel::closeClicked, this, &FrmTop::CloseTime);
+    connect(btnDel, &QPushButton::clicked, this, &FrmTop::delYoteiRec);
+    connect(this, &FrmTop::aboutToAddEntries, this, &FrmTop::outClick);
 }
 
 void FrmTop::viewTimeTable(qint32 page) {
     ctx_.CurrentProcName = QStringLiteral("viewTimeTable");
     const LocalDateTime now = ctx_.clock.now();
     rowsDrawn_.reset();
-    setUpdatesEnabled(false);
-    lblPage->clear();
+    // Qt paints from the event loop, so the rows never show half drawn; only the labels whose
+    // text changes are painted again (a memo keystroke repaints its own row's memo and no more).
     Timer1.stop();
     const EntryTable &table = ctx_.TimeTable;
     for (int r = 0; r < RowsPerPage; ++r) {
@@ -138,8 +206,6 @@ void FrmTop::viewTimeTable(qint32 page) {
     }
     lblPage->setText(pageText(page, table.size()));
     Timer1.start(100);
-    setUpdatesEnabled(true);
-    update();
 }
 
 // The main window's tick. Completion actions may open a message box whose nested ticks change
@@ -176,12 +242,14 @@ void FrmTop::viewTimeTableRealTime() {
 
 void FrmTop::TopPrev() {
     ctx_.CurrentProcName = QStringLiteral("TopPrev");
+    outClick();
     if (TopPage > 0)
         viewTimeTable(--TopPage);
 }
 
 void FrmTop::TopNext() {
     ctx_.CurrentProcName = QStringLiteral("TopNext");
+    outClick();
     if ((qsizetype(TopPage) + 1) * RowsPerPage < ctx_.TimeTable.size())
         viewTimeTable(++TopPage);
 }
@@ -217,4 +285,116 @@ void FrmTop::showSortedFirstPage() {
     sortTask(ctx_);
     TopPage = 0;
     viewTimeTable(0);
+}
+
+void FrmTop::tick() {
+    viewTimeTableRealTime();
+    CheckServerTime();
+}
+
+bool FrmTop::CheckServerTime() {
+    if (!serverTime_.CheckServerTime())
+        return false;
+    viewTimeTable(TopPage);
+    emit serverEntriesAdded();
+    return true;
+}
+
+void FrmTop::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        outClick();
+    FixedWindow::mouseReleaseEvent(event);
+}
+
+void FrmTop::lineClick(int row, int column) {
+    ctx_.CurrentProcName = QStringLiteral("lineClick");
+    if (const std::optional<RowChoice> choice = editing_.lineClick(TopPage, row, TopColumn(column)))
+        showChoice(row, *choice);
+}
+
+// Fills the editors from the chosen entry and lays the bar, the delete button and the one open
+// editor over its row; the date-time panel opens above the three lowest rows.
+void FrmTop::showChoice(int row, const RowChoice &choice) {
+    const bool wasSuppressed = ctx_.SuppressEvents;
+    ctx_.SuppressEvents = true;
+    txtMemo->setText(choice.memo);
+    cboCat->setCurrentIndex(choice.categoryPosition);
+    fraTime->setTexts(choice.dueAt);
+    ctx_.SuppressEvents = wasSuppressed;
+    TimeEditCheck();
+
+    const int y = rowTop(row);
+    shpSelect->move(8, y - 4);
+    btnDel->move(12, y - 2);
+    cboCat->move(204, y - 4);
+    txtMemo->move(292, y - 4);
+    fraTime->move(124, row >= 7 ? y - 52 : y + 16);
+    shpSelect->show();
+    btnDel->show();
+    fraTime->setVisible(choice.editor == TopEditor::DateTime);
+    cboCat->setVisible(choice.editor == TopEditor::Category);
+    txtMemo->setVisible(choice.editor == TopEditor::Memo);
+    btnDel->raise();
+    for (QWidget *editor : editors())
+        editor->raise();
+}
+
+void FrmTop::outClick() {
+    editing_.outClick();
+}
+
+void FrmTop::hideSelection() {
+    shpSelect->hide();
+    btnDel->hide();
+    for (QWidget *editor : editors())
+        editor->hide();
+}
+
+void FrmTop::cboCatClick() {
+    if (editing_.cboCatClick(cboCat->currentIndex()))
+        viewTimeTable(TopPage);
+}
+
+void FrmTop::MemoEdit() {
+    if (editing_.MemoEdit(txtMemo->text()))
+        viewTimeTable(TopPage);
+}
+
+void FrmTop::TimeEditCheck() {
+    fraTime->setStoreEnabled(editing_.TimeEditCheck(fraTime->texts()));
+}
+
+void FrmTop::frmTopSetTime() {
+    if (!editing_.frmTopSetTime(fraTime->texts()))
+        return;
+    TopPage = 0;
+    viewTimeTable(0);
+}
+
+void FrmTop::CloseTime() {
+    ctx_.CurrentProcName = QStringLiteral("CloseTime");
+    fraTime->hide();
+}
+
+void FrmTop::delYoteiRec() {
+    ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
+    for (QWidget *editor : editors())
+        editor->hide();
+    if (editing_.delYoteiRec())
+        viewTimeTable(TopPage);
+}
+
+void FrmTop::delFinishedTop() {
+    editing_.delFinishedTop();
+    TopPage = 0;
+    viewTimeTable(0);
+}
+
+void FrmTop::fillCategoryList() {
+    const bool wasSuppressed = ctx_.SuppressEvents;
+    ctx_.SuppressEvents = true;
+    cboCat->clear();
+    cboCat->addItems(categoryChoices(ctx_));
+    cboCat->setCurrentIndex(0);
+    ctx_.SuppressEvents = wasSuppressed;
 }

@@ -1,14 +1,17 @@
 // The main window: the time table ten entries a page with live countdowns, the page buttons,
-// the tool buttons and the sound switch.
+// the tool buttons, the sound switch, and the selection of a row with its in-place editors.
 #pragma once
 
 #include "engine/Completion.h"
+#include "engine/ServerTimeEvents.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FixedWindow.h"
 #include "ui/FrmTime.h"
 #include "ui/PresetButtonRow.h"
+#include "ui/TimePanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -19,7 +22,7 @@
 class FrmTop : public FixedWindow {
     Q_OBJECT
   public:
-    static constexpr int RowsPerPage = 10;
+    static constexpr int RowsPerPage = ::RowsPerPage;
 
     FrmTop(AppContext &ctx, Completion &completion, QWidget *parent = nullptr);
 
@@ -36,6 +39,29 @@ class FrmTop : public FixedWindow {
     // Created on first use and kept.
     FrmTime &frmTime();
     PresetButtonRow &presetButtonRow() { return *presetRow_; }
+
+    // Timer1: the countdown, then the server-time entries.
+    void tick();
+    // The server-time entries, on the ticks of both windows; redraws both when it added any.
+    bool CheckServerTime();
+
+    // Selects the row (0 to 9) of the page shown and opens the editor of the column (0 the
+    // remaining time, 1 the completion time, 2 the category, 3 the memo).
+    void lineClick(int row, int column);
+    // Ends the selection. Every window and dialog that adds, removes or reorders entries calls
+    // it first.
+    void outClick();
+    qint32 TopSelected() const { return editing_.TopSelected(); }
+    void cboCatClick();
+    void MemoEdit();
+    void TimeEditCheck();
+    void frmTopSetTime();
+    void CloseTime();
+    void delYoteiRec();
+    void delFinishedTop();
+    // cboCat: "-----", then every category's name in table order (start-up, and after the
+    // categories changed).
+    void fillCategoryList();
 
     // The program sets the box itself (at start-up, on returning from the compact window) with
     // SuppressEvents set, so that the setting is not written back.
@@ -56,15 +82,26 @@ class FrmTop : public FixedWindow {
     // btnPref: the user asks for the preferences dialog.
     void preferencesRequested();
     // Emitted first when the entry dialog opens or a preset starts: the selection, an index into
-    // the table, must end before entries are added and the table re-sorted.
+    // the table, ends on it before entries are added and the table re-sorted.
     void aboutToAddEntries();
+    // Server-time entries were added and the table sorted: the compact window redraws.
+    void serverEntriesAdded();
+
+  protected:
+    // A click on the window's background ends the selection.
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
     void buildLayout();
     void buildRows();
     void buildButtons();
+    void buildEditors();
     void connectControls();
+    void connectEditors();
     void showSortedFirstPage();
+    void showChoice(int row, const RowChoice &choice);
+    void hideSelection();
+    std::array<QWidget *, 3> editors() const { return {cboCat, txtMemo, fraTime}; }
 
     struct RowsDrawn {
         LocalDateTime second;
@@ -76,15 +113,17 @@ class FrmTop : public FixedWindow {
 
     AppContext &ctx_;
     Completion &completion_;
+    TopEditing editing_;
+    ServerTimeEvents serverTime_;
     QTimer Timer1;
     std::optional<RowsDrawn> rowsDrawn_;
     std::unique_ptr<FrmTime> frmTime_;
     PresetButtonRow *presetRow_ = nullptr;
 
-    std::array<QLabel *, RowsPerPage> lblTime{};
-    std::array<QLabel *, RowsPerPage> lblEst{};
-    std::array<QLabel *, RowsPerPage> lblCat{};
-    std::array<QLabel *, RowsPerPage> lblMemo{};
+    std::array<ClickableLabel *, RowsPerPage> lblTime{};
+    std::array<ClickableLabel *, RowsPerPage> lblEst{};
+    std::array<ClickableLabel *, RowsPerPage> lblCat{};
+    std::array<ClickableLabel *, RowsPerPage> lblMemo{};
     QLabel *lblPage = nullptr;
     ClickableLabel *lblWav = nullptr;
     QCheckBox *chkWav = nullptr;
@@ -97,4 +136,10 @@ class FrmTop : public FixedWindow {
     std::array<QToolButton *, 5> btnPriset{};
     QToolButton *btnTopPrev = nullptr;
     QToolButton *btnTopNext = nullptr;
+
+    QWidget *shpSelect = nullptr;
+    QPushButton *btnDel = nullptr;
+    QComboBox *cboCat = nullptr;
+    QLineEdit *txtMemo = nullptr;
+    TimePanel *fraTime = nullptr;
 };

@@ -49,7 +49,9 @@ bool Program::Main() {
     buildWindows();
     applyBackgrounds();
     top_->viewTimeTable(0);
+    top_->outClick();
     top_->setWindowTitle(Title);
+    top_->fillCategoryList();
     top_->refreshPresetButtons();
     top_->setSoundBox(ctx_.settings.UseWav);
     mini_->setSoundBox(ctx_.settings.UseWav);
@@ -98,9 +100,12 @@ void Program::buildWindows() {
     mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
     connect(top_.get(), &FrmTop::repairCalculatorRequested, this,
             [this] { repairCalculator().showRepair(); });
-    connect(top_.get(), &FrmTop::tallyCounterRequested, this, [this] { tallyCounter().showFrmCount(); });
-    connect(top_.get(), &FrmTop::preferencesRequested, this, [this] { preferences().showPref(); });
-    connect(mini_.get(), &FrmMini::preferencesRequested, this, [this] { preferences().showPref(); });
+    connect(top_.get(), &FrmTop::tallyCounterRequested, this, [this] {
+        top_->outClick();
+        tallyCounter().showFrmCount();
+    });
+    connect(top_.get(), &FrmTop::preferencesRequested, this, &Program::showPreferences);
+    connect(mini_.get(), &FrmMini::preferencesRequested, this, &Program::showPreferences);
     const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
     top_->setWindowIcon(icon);
     mini_->setWindowIcon(icon);
@@ -126,11 +131,19 @@ FrmCount &Program::tallyCounter() {
     return *count_;
 }
 
+// The main window's selection ends first: the preferences rebuild the category list that an open
+// editor shows, and may switch on the automatic entries.
+void Program::showPreferences() {
+    top_->outClick();
+    preferences().showPref();
+}
+
 // The preferences are modal and opened from either window; one dialog serves every opening.
 FrmPref &Program::preferences() {
     if (!pref_) {
         pref_ = std::make_unique<FrmPref>(ctx_, seams_.sound, *top_, *mini_);
         pref_->setWindowIcon(top_->windowIcon());
+        connect(pref_.get(), &FrmPref::categoriesChanged, top_.get(), &FrmTop::fillCategoryList);
     }
     return *pref_;
 }

@@ -69,6 +69,7 @@ class Program : public QObject {
     void addTrayIcon();
     void applyBackgrounds();
     void toggleWindowInUse();
+    void showPreferences();
 
     AppContext ctx_;
     ProgramSeams seams_;

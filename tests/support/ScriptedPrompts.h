@@ -5,12 +5,15 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class ScriptedPrompts final : public Prompts {
   public:
     void message(const QString &text, const QString &title) override { shown.append(title + u'|' + text); }
     bool askYesNo(const QString &text, const QString &title) override {
         shown.append(title + u'|' + text);
+        if (whileAsking)
+            whileAsking();
         return nextBool();
     }
     bool askOkCancel(const QString &text, const QString &title) override {
@@ -46,6 +49,8 @@ class ScriptedPrompts final : public Prompts {
     QList<FileChooser> fileChoosers;
     std::deque<bool> answers;
     std::deque<QString> texts;
+    // What happens while a question is open: a real message box runs the ticks meanwhile.
+    std::function<void()> whileAsking;
 
   private:
     bool nextBool() {

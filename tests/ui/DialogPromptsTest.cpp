@@ -1,12 +1,15 @@
 // The real prompts, answered from inside their own event loop.
 #include "ui/DialogPrompts.h"
+#include "support/NamedCase.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,5 +50,49 @@ TEST(DialogPrompts, TheInputBoxAnswersOnlyWhatTheDataFilesCanHold) {
                                        QStringLiteral("カテゴリの追加"), QString()),
               QStringLiteral("任務 2"));
 }
+
+struct KeyCase : NamedCase {
+    Qt::Key key;
+    bool answer;
+};
+
+// Return takes the default answer, Yes or OK; Esc the other one.
+class QuestionBox : public testing::TestWithParam<KeyCase> {
+  protected:
+    // Presses the key in the box the question opens, once its modal loop runs.
+    bool answerWithKey(const std::function<bool()> &ask) {
+        QTimer::singleShot(0, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            QTest::keyClick(box, GetParam().key);
+        });
+        return ask();
+    }
+
+    DialogPrompts prompts;
+    ShownBox shown;
+};
+
+TEST_P(QuestionBox, YesNoAnswersWithoutIcon) {
+    EXPECT_EQ(
+        answerWithKey([this] { return prompts.askYesNo(u"削除しても良いですか？"_qs, u"予定の削除"_qs); }),
+        GetParam().answer);
+    EXPECT_EQ(shown.title, u"予定の削除"_qs);
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST_P(QuestionBox, OkCancelAnswersLikeYesNo) {
+    EXPECT_EQ(answerWithKey([this] { return prompts.askOkCancel(u"追加しますか？"_qs, u"Norvane"_qs); }),
+              GetParam().answer);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuestionBox,
+                         testing::Values(KeyCase{"ReturnAccepts", Qt::Key_Return, true},
+                                         KeyCase{"EnterAccepts", Qt::Key_Enter, true},
+                                         KeyCase{"EscapeRefuses", Qt::Key_Escape, false}),
+                         caseName);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -116,6 +117,29 @@ TEST_F(ProgramTest, ToolButtonsOpenTheirWindowsBesideTheMainWindowAndClosingThem
     program->tallyCounter().close();
     EXPECT_TRUE(exitCodes.isEmpty());
     EXPECT_TRUE(world.files().isEmpty());
+}
+
+// What the user typed is what shutdown writes; opening the tally counter ends the edit.
+TEST_F(ProgramTest, AnEditedMemoIsWhatShutdownWrites) {
+    world.writeText(u"norvane.dat"_qs, u"0\t2014/07/02 12:00:00\t3\t\t建造\t\t\t\t0\t0\r\n"_qs);
+    world.writeText(u"norvane.ini"_qs, u"[EVENT]\r\nautoSet=False\r\n"_qs);
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    FrmTop &top = program->mainWindow();
+    auto *categories = top.findChild<QComboBox *>(u"cboCat"_qs);
+    EXPECT_EQ(categories->count(), 4);
+    EXPECT_EQ(categories->itemText(0), u"-----"_qs);
+
+    top.lineClick(0, 3);
+    auto *memo = top.findChild<QLineEdit *>(u"txtMemo"_qs);
+    memo->end(false);
+    QTest::keyClicks(memo, u" 2"_qs);
+    top.findChild<QAbstractButton *>(u"btnKazu"_qs)->click();
+    EXPECT_EQ(top.TopSelected(), -1);
+    EXPECT_FALSE(memo->isVisible());
+
+    top.close();
+    EXPECT_EQ(world.readText(u"norvane.dat"_qs), u"0\t2014/07/02 12:00:00\t3\t\t建造 2\t\t\t\t0\t0\r\n"_qs);
 }
 
 TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles) {

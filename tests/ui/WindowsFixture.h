@@ -34,9 +34,10 @@ class WindowsFixture : public testing::Test {
         for (int i = 0; i < count; ++i)
             add(due, 3, QString::number(i));
     }
+    // Both timers: each window's countdown, then the server-time entries.
     void tickBoth() {
-        top.viewTimeTableRealTime();
-        mini.viewTimeMiniRealTime();
+        top.tick();
+        mini.tick();
     }
 
     QString text(const QWidget &window, const QString &name) const {
@@ -47,6 +48,11 @@ class WindowsFixture : public testing::Test {
     }
     QAbstractButton *button(const QWidget &window, const QString &name) const {
         return window.findChild<QAbstractButton *>(name);
+    }
+    template <class Widget> Widget *child(const QString &name) const {
+        Widget *found = top.findChild<Widget *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
     }
     QStringList completedMemos() const {
         QStringList memos;

@@ -1,0 +1,138 @@
+#include "engine/TopEditing.h"
+
+#include "core/Helpers.h"
+#include "data/Categories.h"
+#include "data/TimeTable.h"
+#include "engine/ServerTimeEvents.h"
+
+namespace {
+
+const QString DeleteTitle = QStringLiteral("予定の削除");
+const QString DeleteQuestion = QStringLiteral("削除しても良いですか？");
+const QString DeleteAutomaticQuestion =
+    QStringLiteral("このレコードは、自動設定されたものです。\r\n"
+                   "削除した場合、演習/任務の更新時刻の自動設定は解除されます。\r\n"
+                   "(必要な場合は、設定画面から再設定できます。)\r\n") +
+    DeleteQuestion;
+
+DateTimeTexts dateTimeTexts(LocalDateTime t) {
+    return {QString::number(t.year()), QString::number(t.month()),  QString::number(t.day()),
+            QString::number(t.hour()), QString::number(t.minute()), QString::number(t.second())};
+}
+
+bool readDateTime(const DateTimeTexts &t, LocalDateTime &result) {
+    return getDate2(t.year, t.month, t.day, t.hours, t.minutes, t.seconds, result);
+}
+
+TopEditor editorFor(TopColumn column, bool pending) {
+    if (!pending)
+        return TopEditor::None;
+    switch (column) {
+    case TopColumn::Completion:
+        return TopEditor::DateTime;
+    case TopColumn::Category:
+        return TopEditor::Category;
+    case TopColumn::Memo:
+        return TopEditor::Memo;
+    case TopColumn::Remaining:
+        break;
+    }
+    return TopEditor::None;
+}
+
+// The same entry, whether or not it completed in the meantime.
+bool sameEntry(const TimeTableEntry &a, TimeTableEntry b) {
+    b.pending = a.pending;
+    return a == b;
+}
+
+} // namespace
+
+std::optional<RowChoice> TopEditing::lineClick(qint32 page, int row, TopColumn column) {
+    ctx_.CurrentProcName = QStringLiteral("lineClick");
+    const qsizetype index = qsizetype(page) * RowsPerPage + row;
+    if (!selects(index)) {
+        outClick();
+        return std::nullopt;
+    }
+    selected_ = qint32(index);
+    const TimeTableEntry &entry = ctx_.TimeTable.at(index);
+    return RowChoice{selected_, editorFor(column, entry.pending), entry.memo,
+                     GetPosbyCategoryCD(ctx_, entry.category, true), dateTimeTexts(entry.dueAt)};
+}
+
+void TopEditing::outClick() {
+    ctx_.CurrentProcName = QStringLiteral("outClick");
+    selected_ = -1;
+    if (selectionEnded)
+        selectionEnded();
+}
+
+bool TopEditing::cboCatClick(qint32 listPosition) {
+    ctx_.CurrentProcName = QStringLiteral("cboCatClick");
+    if (!selects(selected_))
+        return false;
+    ctx_.TimeTable.setCategory(selected_, GetCategoryCDbyPos(ctx_, listPosition, true));
+    return true;
+}
+
+bool TopEditing::MemoEdit(const QString &text) {
+    ctx_.CurrentProcName = QStringLiteral("MemoEdit");
+    if (!selects(selected_))
+        return false;
+    ctx_.TimeTable.setMemo(selected_, text);
+    return true;
+}
+
+bool TopEditing::TimeEditCheck(const DateTimeTexts &texts) {
+    ctx_.CurrentProcName = QStringLiteral("TimeEditCheck");
+    LocalDateTime ignored;
+    return readDateTime(texts, ignored);
+}
+
+bool TopEditing::frmTopSetTime(const DateTimeTexts &texts) {
+    ctx_.CurrentProcName = QStringLiteral("frmTopSetTime");
+    LocalDateTime dueAt;
+    if (!readDateTime(texts, dueAt) || !selects(selected_))
+        return false;
+    ctx_.TimeTable.setDueAt(selected_, dueAt);
+    outClick();
+    sortTask(ctx_);
+    return true;
+}
+
+bool TopEditing::delYoteiRec() {
+    ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
+    if (!selects(selected_))
+        return false;
+    const TimeTableEntry chosen = ctx_.TimeTable.at(selected_);
+    const bool automatic = chosen.subCategory == AutomaticMarker;
+    const QString &question = automatic && ctx_.settings.AutoSet ? DeleteAutomaticQuestion : DeleteQuestion;
+    if (!ctx_.prompts.askYesNo(question, DeleteTitle))
+        return false;
+    ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
+    // The question's message loop runs the ticks, whose server entries may have moved the entry.
+    const qsizetype index = whereNow(chosen);
+    outClick();
+    if (index >= 0) {
+        delRec(ctx_, index);
+        if (automatic)
+            ctx_.settings.AutoSet = false;
+    }
+    return true;
+}
+
+qsizetype TopEditing::whereNow(const TimeTableEntry &chosen) const {
+    if (selects(selected_) && sameEntry(ctx_.TimeTable.at(selected_), chosen))
+        return selected_;
+    for (qsizetype i = 0; i < ctx_.TimeTable.size(); ++i)
+        if (sameEntry(ctx_.TimeTable.at(i), chosen))
+            return i;
+    return -1;
+}
+
+void TopEditing::delFinishedTop() {
+    ctx_.CurrentProcName = QStringLiteral("delFinishedTop");
+    outClick();
+    delFinished(ctx_);
+}

@@ -1,0 +1,38 @@
+// The main window's date-time editor fraTime: six boxes for year, month, day, hour, minute and
+// second, "設定" to store and "X" to close. It only shows and reports; FrmTop decides.
+#pragma once
+
+#include "engine/TopEditing.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+class TimePanel : public QFrame {
+    Q_OBJECT
+  public:
+    explicit TimePanel(QWidget *parent);
+
+    DateTimeTexts texts() const;
+    void setTexts(const DateTimeTexts &texts);
+    void setStoreEnabled(bool enabled) { btnTime->setEnabled(enabled); }
+
+  signals:
+    void textsChanged();
+    void storeClicked();
+    void closeClicked();
+
+  private:
+    QLineEdit *addBox(const QString &name, QRect geometry, int maxLength, const QString &unitName, int unitX,
+                      const QString &unit);
+
+    QLineEdit *txtYYYY = nullptr;
+    QLineEdit *txtMonth = nullptr;
+    QLineEdit *txtDD = nullptr;
+    QLineEdit *txtHH = nullptr;
+    QLineEdit *txtMM = nullptr;
+    QLineEdit *txtSS = nullptr;
+    QPushButton *btnTime = nullptr;
+    QPushButton *btnTimeClose = nullptr;
+};
