@@ -22,7 +22,9 @@ set(NORVANE_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
 set(NORVANE_MANPAGE ${CMAKE_CURRENT_BINARY_DIR}/norvane.1.gz)
 norvane_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.in-configured ${NORVANE_CHANGELOG})
 norvane_gzip(${CMAKE_CURRENT_SOURCE_DIR}/norvane.1 ${NORVANE_MANPAGE})
-add_custom_target(compressed_documents ALL DEPENDS ${NORVANE_CHANGELOG} ${NORVANE_MANPAGE})
+add_custom_target(compressed_documents DEPENDS ${NORVANE_CHANGELOG} ${NORVANE_MANPAGE})
+# Built with the program, like the chime, so that whatever builds the program can also package it.
+add_dependencies(norvane compressed_documents)
 
 install(FILES ${NORVANE_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES copyright ${NORVANE_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/norvane)

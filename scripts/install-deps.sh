@@ -12,7 +12,7 @@ packages=(
     fonts-ipafont-gothic
     xvfb xauth xdotool time hyperfine imagemagick
     x11-utils
-    dpkg-dev fakeroot file
+    dpkg-dev file
     lintian
     appstream
     desktop-file-utils

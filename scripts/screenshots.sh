@@ -39,7 +39,7 @@ write_data nvkazu.dat $'7\t0\t遠征成功10回' $'2\t0\t補給艦3隻/5隻/50�
 # The window of the program pid whose role is name, once it shows: "window_named PID NAME".
 window_named() {
     local window
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         for window in $(xdotool search --onlyvisible --pid "$1" '' 2>/dev/null); do
             if [ "$(xprop -id "$window" WM_WINDOW_ROLE 2>/dev/null)" = "WM_WINDOW_ROLE(STRING) = \"$2\"" ]; then
                 echo "$window"
@@ -48,13 +48,13 @@ window_named() {
         done
         sleep 0.1
     done
-    echo "screenshots: the window $2 did not show" >&2
+    echo "screenshots: the window $2 did not show: $(cat "$work/errors")" >&2
     return 1
 }
 
 shoot() { # boot mode, window name, output picture
     printf '[BOOT]\r\nMODE=%s\r\n' "$1" >"$work/program/norvane.ini"
-    "$work/program/norvane" >/dev/null 2>&1 &
+    "$work/program/norvane" >/dev/null 2>>"$work/errors" &
     local pid=$! window
     window=$(window_named "$pid" "$2")
     sleep 2 # a few ticks, so the countdowns run
@@ -62,12 +62,29 @@ shoot() { # boot mode, window name, output picture
     kill -TERM "$pid"
     wait "$pid"
 }
-# The tool windows open from the main window's buttons, which takes a pointer and a keyboard.
+# The tool windows and the entry dialog open from the main window's buttons, which takes a pointer
+# and a keyboard.
 shoot_tools() {
     printf '[BOOT]\r\nMODE=0\r\n' >"$work/program/norvane.ini"
-    "$work/program/norvane" >/dev/null 2>&1 &
-    local pid=$! main repair counter
+    "$work/program/norvane" >/dev/null 2>>"$work/errors" &
+    local pid=$! main repair counter entry
     main=$(window_named "$pid" frmTop)
+    xdotool mousemove --window "$main" 452 16 click 1 mousemove 0 0 # the plus: the entry dialog
+    entry=$(window_named "$pid" frmTime)
+    sleep 0.5
+    choose() { # the drop-down list at x, y of the dialog, then lines down
+        xdotool mousemove --window "$entry" "$1" "$2" click 1 mousemove 0 0
+        sleep 0.3
+        xdotool key --delay 100 $(printf 'Down %.0s' $(seq "$3")) Return
+        sleep 0.3
+    }
+    choose 150 162 2 # the category: 遠征
+    choose 190 190 5 # the sub-category: an expedition
+    xdotool mousemove --window "$entry" 184 134 click 1 mousemove 0 0 # 転写: its duration and name
+    sleep 0.3
+    import -window "$entry" docs/time-entry.png
+    xdotool key Escape
+    # Each tool window opens over the main window's left part, clear of the next button.
     xdotool mousemove --window "$main" 536 16 click 1 mousemove 0 0 # the crane: the calculator
     repair=$(window_named "$pid" frmRepair)
     sleep 0.5
@@ -90,7 +107,7 @@ shoot_tools() {
 # The preferences open from the main window's wrench; each list click then moves one line down.
 shoot_preferences() {
     printf '[BOOT]\r\nMODE=0\r\n' >"$work/program/norvane.ini"
-    "$work/program/norvane" >/dev/null 2>&1 &
+    "$work/program/norvane" >/dev/null 2>>"$work/errors" &
     local pid=$! main pref
     main=$(window_named "$pid" frmTop)
     xdotool mousemove --window "$main" 480 16 click 1 mousemove 0 0 # the wrench
@@ -121,6 +138,6 @@ shoot 1 frmMini docs/compact-window.png
 QT_SCALE_FACTOR=1.5 shoot 0 frmTop docs/main-window-1.5x.png
 echo "docs/main-window.png, docs/compact-window.png and docs/main-window-1.5x.png written"
 shoot_tools
-echo "docs/repair-calculator.png and docs/tally-counter.png written"
+echo "docs/time-entry.png, docs/repair-calculator.png and docs/tally-counter.png written"
 shoot_preferences
 echo "docs/pref-*.png written"
