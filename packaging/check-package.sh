@@ -32,6 +32,8 @@ if [ "${1:-}" = run ]; then
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     data=$HOME/.local/share/norvane
     program=$root/usr/bin/norvane
+    pid=""
+    trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true' EXIT # a failed check leaves nothing running
 
     # Started once its window shows: start-up is over then.
     start() {
@@ -45,6 +47,7 @@ if [ "${1:-}" = run ]; then
         within 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "still running 20 s after SIGTERM"
         local status=0
         wait "$pid" || status=$?
+        pid=""
         [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM: $(cat "$work/stderr")"
         for exe in /proc/[0-9]*/exe; do
             [[ "$(readlink "$exe" 2>/dev/null)" != "$root"/* ]] || fail "left running: $exe"
