@@ -111,7 +111,8 @@ dpkg-deb -x "$deb" "$root"
 for binary in "$root/usr/bin/norvane" "$root/usr/lib/norvane/libmbrlink.so"; do
     [[ "$(file -b "$binary")" == *", stripped"* ]] || fail "$binary is not stripped"
 done
-appstreamcli validate --no-net --strict "$root"/usr/share/metainfo/org.norvane.Norvane.metainfo.xml
+# The whole tree, so that the entry's launchable must name the desktop entry that is there.
+appstreamcli validate-tree --no-net --strict "$root"
 desktop_report=$(desktop-file-validate "$root"/usr/share/applications/org.norvane.Norvane.desktop 2>&1) ||
     fail "desktop-file-validate: $desktop_report"
 [ -z "$desktop_report" ] || fail "desktop-file-validate: $desktop_report"
