@@ -11,6 +11,11 @@ packages=(
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
     fonts-ipafont-gothic
     xvfb xauth xdotool time hyperfine imagemagick
+    x11-utils
+    dpkg-dev file
+    lintian
+    appstream
+    desktop-file-utils
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window, the compact window, the two tool windows and
-# each page of the preferences: the real program, started under Xvfb in a temporary folder with
-# sample entries and counters.
+# Takes the README's screenshots of the main window (also at 1.5 times the size), the compact
+# window, the two tool windows and each page of the preferences: the real program, started under
+# Xvfb in a temporary folder with sample entries and counters. Windows are found by their own names
+# (frmTop, frmMini ...), which the program gives them as their X11 window role.
 # Usage: bash scripts/screenshots.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,31 +36,57 @@ write_data norvane.dat \
 write_data nvkazu.dat $'7\t0\t遠征成功10回' $'2\t0\t補給艦3隻/5隻/50隻撃沈' $'18\t0\tボス到達24回(あ号条件1)' \
     $'1\t0\t近代化改修2回/15回' $'0\t0\t' $'0\t0\t'
 
-shoot() { # boot mode, output picture
-    printf '[BOOT]\r\nMODE=%s\r\n' "$1" >"$work/program/norvane.ini"
-    "$work/program/norvane" >/dev/null 2>&1 &
-    local pid=$! id=""
-    for _ in $(seq 50); do
-        # Both windows carry the title; the hidden one is not viewable.
-        for candidate in $(xwininfo -root -tree | awk '/"Norvane - / { print $1 }'); do
-            xwininfo -id "$candidate" | grep -q IsViewable && id=$candidate
+# The window of the program pid whose role is name, once it shows: "window_named PID NAME".
+window_named() {
+    local window
+    for _ in $(seq 300); do
+        for window in $(xdotool search --onlyvisible --pid "$1" '' 2>/dev/null); do
+            if [ "$(xprop -id "$window" WM_WINDOW_ROLE 2>/dev/null)" = "WM_WINDOW_ROLE(STRING) = \"$2\"" ]; then
+                echo "$window"
+                return 0
+            fi
         done
-        [ -n "$id" ] && break
-        sleep 0.2
+        sleep 0.1
     done
+    echo "screenshots: the window $2 did not show: $(cat "$work/errors")" >&2
+    return 1
+}
+
+shoot() { # boot mode, window name, output picture
+    printf '[BOOT]\r\nMODE=%s\r\n' "$1" >"$work/program/norvane.ini"
+    "$work/program/norvane" >/dev/null 2>>"$work/errors" &
+    local pid=$! window
+    window=$(window_named "$pid" "$2")
     sleep 2 # a few ticks, so the countdowns run
-    import -window "$id" "$2"
+    import -window "$window" "$3"
     kill -TERM "$pid"
     wait "$pid"
 }
-# The tool windows open from the main window's buttons, which takes a pointer and a keyboard.
+# The tool windows and the entry dialog open from the main window's buttons, which takes a pointer
+# and a keyboard.
 shoot_tools() {
     printf '[BOOT]\r\nMODE=0\r\n' >"$work/program/norvane.ini"
-    "$work/program/norvane" >/dev/null 2>&1 &
-    local pid=$! main repair counter
-    main=$(xdotool search --sync --onlyvisible --name '^Norvane - ' | head -1)
+    "$work/program/norvane" >/dev/null 2>>"$work/errors" &
+    local pid=$! main repair counter entry
+    main=$(window_named "$pid" frmTop)
+    xdotool mousemove --window "$main" 452 16 click 1 mousemove 0 0 # the plus: the entry dialog
+    entry=$(window_named "$pid" frmTime)
+    sleep 0.5
+    choose() { # the drop-down list at x, y of the dialog, then lines down
+        xdotool mousemove --window "$entry" "$1" "$2" click 1 mousemove 0 0
+        sleep 0.3
+        xdotool key --delay 100 $(printf 'Down %.0s' $(seq "$3")) Return
+        sleep 0.3
+    }
+    choose 150 162 2 # the category: 遠征
+    choose 190 190 5 # the sub-category: an expedition
+    xdotool mousemove --window "$entry" 184 134 click 1 mousemove 0 0 # 転写: its duration and name
+    sleep 0.3
+    import -window "$entry" docs/time-entry.png
+    xdotool key Escape
+    # Each tool window opens over the main window's left part, clear of the next button.
     xdotool mousemove --window "$main" 536 16 click 1 mousemove 0 0 # the crane: the calculator
-    repair=$(xdotool search --sync --onlyvisible --name '^修理時間計算器$' | head -1)
+    repair=$(window_named "$pid" frmRepair)
     sleep 0.5
     # Level 50, the third class, 10 of 30 hit points, then the button.
     xdotool type --delay 50 50
@@ -71,7 +98,7 @@ shoot_tools() {
     sleep 0.5
     import -window "$repair" docs/repair-calculator.png
     xdotool mousemove --window "$main" 508 16 click 1 mousemove 0 0 # the tally counter
-    counter=$(xdotool search --sync --onlyvisible --name '^数取り器 - Norvane$' | head -1)
+    counter=$(window_named "$pid" frmCount)
     sleep 0.5
     import -window "$counter" docs/tally-counter.png
     kill -TERM "$pid"
@@ -80,11 +107,11 @@ shoot_tools() {
 # The preferences open from the main window's wrench; each list click then moves one line down.
 shoot_preferences() {
     printf '[BOOT]\r\nMODE=0\r\n' >"$work/program/norvane.ini"
-    "$work/program/norvane" >/dev/null 2>&1 &
+    "$work/program/norvane" >/dev/null 2>>"$work/errors" &
     local pid=$! main pref
-    main=$(xdotool search --sync --onlyvisible --name '^Norvane - ' | head -1)
+    main=$(window_named "$pid" frmTop)
     xdotool mousemove --window "$main" 480 16 click 1 mousemove 0 0 # the wrench
-    pref=$(xdotool search --sync --onlyvisible --name '^設定 - Norvane$' | head -1)
+    pref=$(window_named "$pid" frmPref)
     next_line() { # the list at x, y of the dialog
         xdotool mousemove --window "$pref" "$1" "$2" click 1 mousemove 0 0
         sleep 0.3
@@ -106,14 +133,11 @@ shoot_preferences() {
     kill -TERM "$pid"
     wait "$pid"
 }
-shoot 0 docs/main-window.png
-shoot 1 docs/compact-window.png
-echo "docs/main-window.png and docs/compact-window.png written"
-if command -v xdotool >/dev/null; then
-    shoot_tools
-    echo "docs/repair-calculator.png and docs/tally-counter.png written"
-    shoot_preferences
-    echo "docs/pref-*.png written"
-else
-    echo "xdotool is not installed: the tool windows and the preferences were not taken" >&2
-fi
+shoot 0 frmTop docs/main-window.png
+shoot 1 frmMini docs/compact-window.png
+QT_SCALE_FACTOR=1.5 shoot 0 frmTop docs/main-window-1.5x.png
+echo "docs/main-window.png, docs/compact-window.png and docs/main-window-1.5x.png written"
+shoot_tools
+echo "docs/time-entry.png, docs/repair-calculator.png and docs/tally-counter.png written"
+shoot_preferences
+echo "docs/pref-*.png written"

@@ -11,7 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
-ctest --test-dir build -j2 --output-on-failure --timeout 300
+ctest --test-dir build -j2 --output-on-failure --timeout 300 -LE package
+# The Debian package of this build, unpacked and started (packaging/check-package.sh).
+ctest --test-dir build --output-on-failure -L package
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVANE_SANITIZE=ON -DNORVANE_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j2

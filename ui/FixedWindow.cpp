@@ -7,6 +7,7 @@
 
 FixedWindow::FixedWindow(const QString &name, QSize size, QColor colour, QWidget *parent) : QWidget(parent) {
     setObjectName(name);
+    setWindowRole(name); // how scripts and window managers tell the program's windows apart
     setFixedSize(size);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colour);

@@ -21,6 +21,7 @@ template <typename Page> Page *placePage(Page *page, const QString &name) {
 FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWindow &mini)
     : ctx_(ctx), top_(top), mini_(mini) {
     setObjectName(QStringLiteral("frmPref"));
+    setWindowRole(objectName()); // how scripts and window managers tell the program's windows apart
     setWindowTitle(QStringLiteral("設定 - Norvane"));
     setFont(labelFont());
     setFixedSize(ClientSize);

@@ -7,6 +7,7 @@
 ModalDialog::ModalDialog(const QString &name, const QString &caption, QSize clientArea, QWidget *parent)
     : QDialog(parent) {
     setObjectName(name);
+    setWindowRole(name); // how scripts and window managers tell the program's windows apart
     setWindowTitle(caption);
     setFixedSize(clientArea);
     setFont(labelFont());

@@ -15,6 +15,9 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
     app.setQuitOnLastWindowClosed(false); // shutdown decides when the program ends
     // The user's data folder is named after the program, not after a renamed executable.
     QCoreApplication::setApplicationName(QStringLiteral("norvane"));
+    // The desktop entry's name: Wayland's app id, and the name the desktop matches windows and
+    // notifications against.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.norvane.Norvane"));
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString dataFolder =
         chooseDataFolder(executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

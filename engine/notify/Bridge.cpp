@@ -1,18 +1,27 @@
-// Loads mbrlink by full path from the executable's folder only (where the build or the install
-// put it, whichever folder holds the data), never through the system's search path, so no other
-// file can be slipped in under its name.
+// Loads mbrlink by full path from where the program's own files lie, never through the system's
+// search path, so no other file can be slipped in under its name.
 #include "Bridge.h"
 
 #include "core/CodePage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLibrary>
+
+QString bridgeLibraryPath(const QString &executableFolder) {
+    const QString beside = executableFolder + u'/' + QStringLiteral(NORVANE_BRIDGE_FILE);
+    if (QFile::exists(beside))
+        return beside;
+    return QDir::cleanPath(executableFolder + u'/' + QStringLiteral(NORVANE_LIB_FROM_BIN) + u'/' +
+                           QStringLiteral(NORVANE_BRIDGE_FILE));
+}
 
 const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {
     if (ctx.notify.bridge)
         return &*ctx.notify.bridge;
     // QLibrary leaves the library loaded when it goes out of scope; that is what keeps it for
     // the rest of the run.
-    QLibrary library(ctx.executableFolder + u'/' + QStringLiteral(NORVANE_BRIDGE_FILE));
+    QLibrary library(bridgeLibraryPath(ctx.executableFolder));
     if (!library.load())
         return nullptr;
     const BridgeEntryPoints found{

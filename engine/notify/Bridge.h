@@ -12,7 +12,10 @@ inline const QString BridgeNotLoaded = QStringLiteral("mbrlink を読み込め�
 // Shown when the library refuses a call outright (result -1).
 inline const QString NoCommandText = QStringLiteral("コマンドが指定されていません。");
 
-// The library's entry points; loads it from the executable's folder at the first call. Null when it
+// The library file: beside the executable in the build folder and in a portable copy, else in the
+// private library folder that the install puts beside the executable's (lib/norvane from bin).
+QString bridgeLibraryPath(const QString &executableFolder);
+// The library's entry points; loads it from bridgeLibraryPath at the first call. Null when it
 // cannot be loaded (a later call tries again).
 const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx);
 

@@ -5,7 +5,9 @@ target_sources(norvane_engine PRIVATE
     notify/Sstp.cpp notify/Sstp.h
     notify/ZMemo.cpp notify/ZMemo.h
 )
-# Only the file name: the folder is always the executable's own.
-target_compile_definitions(norvane_engine PRIVATE NORVANE_BRIDGE_FILE="$<TARGET_FILE_NAME:mbrlink>")
+# Only the file name and the installed library folder as seen from the executable's: the folders
+# are always the program's own.
+target_compile_definitions(norvane_engine PRIVATE NORVANE_BRIDGE_FILE="$<TARGET_FILE_NAME:mbrlink>"
+    NORVANE_LIB_FROM_BIN="${NORVANE_LIB_FROM_BIN}")
 # The program finds the library next to itself only if the build puts it there.
 add_dependencies(norvane_engine mbrlink)

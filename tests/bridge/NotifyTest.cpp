@@ -13,7 +13,9 @@
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,6 +174,22 @@ TEST_F(Notify, ALibraryThatCannotBeLoadedGivesATextInsteadOfEndingTheProgram) {
     EXPECT_TRUE(zmemo.requests().empty());
     EXPECT_TRUE(mascot.requests().empty());
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// The package puts the program in bin/ and the library in the private folder lib/norvane/.
+TEST_F(Notify, AnInstalledProgramTakesTheLibraryFromItsPrivateFolder) {
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString library = prefix.filePath(QStringLiteral("lib/norvane/" NORVANE_BRIDGE_FILE));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(QFileInfo(library).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MBRLINK_PATH), library));
+    FakePeer mascot(0, {"ssp"}, replyWith("SSTP/1.4 200 OK"));
+
+    AppContext installed{prefix.filePath(QStringLiteral("data")), bin, clock, prompts};
+    EXPECT_EQ(bridgeLibraryPath(bin), library);
+    EXPECT_EQ(TestSstp(installed, QString::number(mascot.port()), DefaultSstpMsg),
+              QStringLiteral("SSTP/1.4 200 OK"));
+    EXPECT_EQ(mascot.requests().size(), 1u);
 }
 
 TEST(GetField, CutsAtEveryOccurrenceOfTheDelimiter) {

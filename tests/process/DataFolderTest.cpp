@@ -85,7 +85,8 @@ TEST(DataFolder, InstalledCopyKeepsItsDataInTheUsersDataFolder) {
     EXPECT_TRUE(bytesOf(dataFolder + QStringLiteral("/norvane.ini"))
                     .contains("WAV1=" + dataFolder.toUtf8() + "/beep1.wav"))
         << "the default sound is the data folder's chime";
-    EXPECT_EQ(filesIn(copy.bin()), ProgramFiles) << "nothing written beside the installed executable";
+    EXPECT_EQ(filesIn(copy.bin()), QSet<QString>{QStringLiteral("norvane")})
+        << "nothing written beside the installed executable, whose library lies in lib/norvane";
 }
 
 // The issue a user met at logout: every save fails, and no message box may hold the end up.
