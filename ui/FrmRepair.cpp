@@ -15,11 +15,11 @@ void FrmRepair::buildLayout() {
               QStringLiteral("入力した内容から修理時間を計算します。"));
     QLabel *levelCaption =
         makeCaption(this, QStringLiteral("Label1"), {16, 32, 81, 25}, QStringLiteral("レベル(1～99)"));
-    // The caption is a few pixels wider than its place before the level box; closer letters end
-    // it, closing bracket included, clear of the box's frame.
-    QFont closer = levelCaption->font();
-    closer.setLetterSpacing(QFont::AbsoluteSpacing, -1.0);
-    levelCaption->setFont(closer);
+    // The caption is a few pixels wider than its place before the level box; narrower letters
+    // end it, closing bracket included, clear of the box's frame, each letter still whole.
+    QFont narrower = levelCaption->font();
+    narrower.setStretch(88);
+    levelCaption->setFont(narrower);
     txtLevel = makeDigitsBox(this, QStringLiteral("txtLevel"), {96, 32, 41, 25}, 2);
     makeCaption(this, QStringLiteral("Label2"), {16, 64, 57, 24}, QStringLiteral("艦種"));
     cboShipType = makeDropDown(this, QStringLiteral("cboShipType"), {96, 64, 269, 24});

@@ -62,7 +62,8 @@ QRect captionPlace(QRect row);
 QLabel *makeCaption(QWidget *parent, const QString &name, QRect row, const QString &text);
 
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry);
-// A number box: only digits and "/" from the keyboard, at most maxLength characters.
+// A number box: only digits and "/" from the keyboard, at most maxLength characters. Entering
+// it, like the memo box, selects its whole text.
 QLineEdit *makeDigitsBox(QWidget *parent, const QString &name, QRect geometry, int maxLength);
 // A memo box: at most 140 characters, held to the input rule of the texts kept in data files.
 QLineEdit *makeMemoBox(QWidget *parent, const QString &name, QRect geometry);
