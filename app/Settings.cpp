@@ -94,7 +94,7 @@ void readSettings(AppContext &ctx) {
     const auto inFolder = [&](const char *name) { return ctx.filePath(QString::fromLatin1(name)); };
     AppSettings &s = ctx.settings;
 
-    // Unlike the original, a mode outside 16 bits reads as 0 instead of stopping the start-up.
+    // A mode outside 16 bits reads as 0, the main window: a damaged setting never stops the start-up.
     s.BootMode = leadingInt16(read(u"BOOT", u"MODE"));
     s.BgMain = existingFileOr(read(u"BACKGROUND", u"MAIN"), inFolder("bg1.jpg"));
     s.BgMini = existingFileOr(read(u"BACKGROUND", u"MINI"), inFolder("bg2.jpg"));

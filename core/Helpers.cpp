@@ -131,7 +131,8 @@ QString ReplaceText(const QString &templ, const QString &placeholder, const QStr
     QString result;
     qsizetype pos = 0;
     while (pos < text.size()) {
-        // The character right after a replacement is copied untested, as the original walk did.
+        // The character right after a replacement is copied as it is, never taken as the start of
+        // a placeholder: a placeholder written twice in a row is replaced only once.
         if (!placeholder.isEmpty() && text.sliced(pos).startsWith(placeholder)) {
             result += replacement;
             pos += placeholder.size();

@@ -1,4 +1,5 @@
-// The saved window position is kept in twips, the unit of the original program's settings.
+// The settings keep the window position in twips, 1/1440 of an inch: fifteen to a pixel of a
+// 96-dpi screen, whatever the screen the program runs on.
 #pragma once
 
 #include "core/AppSettings.h"

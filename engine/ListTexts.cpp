@@ -1,12 +1,11 @@
 #include "engine/ListTexts.h"
 
+#include "core/Helpers.h"
+#include "engine/TopEditing.h"
+
 namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
-
-QString twoDigits(qint64 value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
 
 QString clockText(qint64 secondOfDay) {
     return twoDigits(secondOfDay / 3600) + u':' + twoDigits(secondOfDay / 60 % 60) + u':' +
@@ -36,6 +35,6 @@ QString remainingTimeOfDayText(LocalDateTime now, LocalDateTime dueAt) {
 }
 
 QString pageText(qint32 page, qsizetype entryCount) {
-    const qsizetype pages = (entryCount - 1) / 10 + 1;
+    const qsizetype pages = (entryCount - 1) / RowsPerPage + 1;
     return QString::number(qint64(page) + 1) + u'/' + QString::number(pages);
 }

@@ -14,12 +14,16 @@ LocalDateTime startOfMinute(LocalDateTime t) {
     return t.addWallSeconds(-t.second());
 }
 
-bool isAutomatic(const TimeTableEntry &entry) {
+} // namespace
+
+bool isAutomaticIgnoringCase(const TimeTableEntry &entry) {
     return entry.subCategory.size() == AutomaticMarker.size() &&
            entry.subCategory.compare(AutomaticMarker, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+bool isAutomaticExactly(const TimeTableEntry &entry) {
+    return entry.subCategory == AutomaticMarker;
+}
 
 bool nextServerOccurrence(LocalDateTime now, const QString &timeOfDay, LocalDateTime &next) {
     const qint64 utc = now.toQDateTime().toSecsSinceEpoch();
@@ -91,7 +95,7 @@ bool ServerTimeEvents::entriesStillWhereFound() const {
         if (index >= ctx_.TimeTable.size())
             return false;
         const TimeTableEntry &entry = ctx_.TimeTable.at(index);
-        if (!isAutomatic(entry) || entry.dueAt != occurrences_.at(k).dueAt)
+        if (!isAutomaticIgnoringCase(entry) || entry.dueAt != occurrences_.at(k).dueAt)
             return false;
     }
     return true;
@@ -103,7 +107,7 @@ bool ServerTimeEvents::addMissingEntries() {
     QList<qsizetype> foundAt(events, -1);
     for (qsizetype i = 0; i < ctx_.TimeTable.size(); ++i) {
         const TimeTableEntry &entry = ctx_.TimeTable.at(i);
-        if (!isAutomatic(entry))
+        if (!isAutomaticIgnoringCase(entry))
             continue;
         for (qsizetype k = 0; k < events; ++k)
             if (foundAt.at(k) < 0 && entry.dueAt == occurrences_.at(k).dueAt)

@@ -7,8 +7,15 @@
 
 #include <QList>
 
-// The sub-category of an automatic entry.
+// The sub-category of an automatic entry, as the program writes it.
 inline const QString AutomaticMarker = QStringLiteral("auto");
+
+// The marker is tested two ways, on purpose. Looking for an event's entry ignores letter case,
+// so that an entry whose marker the data file spells otherwise ("AUTO") still stands for the
+// event and no second one is added beside it. Only the marker exactly as written makes deleting
+// an entry switch the automatic entries off.
+bool isAutomaticIgnoringCase(const TimeTableEntry &entry);
+bool isAutomaticExactly(const TimeTableEntry &entry);
 
 // The game's server keeps Japan time (UTC+9, no daylight saving): the next moment at or after
 // now at which the clock there shows timeOfDay ("hhmmss"), as a date-time of the player's clock.

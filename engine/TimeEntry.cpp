@@ -6,10 +6,6 @@
 
 namespace {
 
-QString twoDigits(qint32 n) {
-    return QString::number(n).rightJustified(2, u'0');
-}
-
 // The sub-category record a list position names, or -1.
 qint32 chosenSubCategory(const AppContext &ctx, qint32 category, qint32 subCategoryPos) {
     return offersSubCategories(category) ? GetEventCDbyPos(ctx, category, subCategoryPos, true) : -1;

@@ -106,7 +106,7 @@ bool TopEditing::delYoteiRec() {
     if (!selects(selected_))
         return false;
     const TimeTableEntry chosen = ctx_.TimeTable.at(selected_);
-    const bool automatic = chosen.subCategory == AutomaticMarker;
+    const bool automatic = isAutomaticExactly(chosen);
     const QString &question = automatic && ctx_.settings.AutoSet ? DeleteAutomaticQuestion : DeleteQuestion;
     if (!ctx_.prompts.askYesNo(question, DeleteTitle))
         return false;

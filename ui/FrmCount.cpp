@@ -3,7 +3,6 @@
 #include "app/TallyCounter.h"
 #include "ui/EventFilter.h"
 #include "ui/SavableText.h"
-#include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
 
 namespace {
@@ -14,14 +13,6 @@ int rowTop(int row) {
 
 QString indexed(const QString &name, int row) {
     return name + u'(' + QString::number(row) + u')';
-}
-
-void fill(QLabel *label, QColor background, QColor text) {
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, background);
-    colours.setColor(QPalette::WindowText, text);
-    label->setPalette(colours);
-    label->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -42,33 +33,24 @@ void FrmCount::buildRow(int row) {
     const int top = rowTop(row);
     // Made first, so the band lies behind the row's controls.
     lblBG[row] = makeLabel(this, indexed(QStringLiteral("lblBG"), row), {12, top - 4, 457, 29});
-    fill(lblBG[row], QColor(192, 192, 192), Qt::black);
-    btnPlus[row] = makeButton(QStringLiteral("btnPlus"), row, {16, top, 25, 21}, QStringLiteral("＋"));
+    fillLabel(lblBG[row], QColor(192, 192, 192), Qt::black);
+    btnPlus[row] =
+        makeButton(this, indexed(QStringLiteral("btnPlus"), row), {16, top, 25, 21}, QStringLiteral("＋"));
     lblCount[row] = makeLabel(this, indexed(QStringLiteral("lblCount"), row), {44, top, 93, 21}, countText(0),
                               Qt::AlignCenter);
     lblCount[row]->setFont(gothicFont(19));
-    fill(lblCount[row], QColor(128, 128, 128), Qt::white);
+    fillLabel(lblCount[row], QColor(128, 128, 128), Qt::white);
 
-    QComboBox *note = cboNote[row] = new QComboBox(this);
-    note->setObjectName(indexed(QStringLiteral("cboNote"), row));
-    note->setGeometry(144, top, 217, 20);
-    note->setEditable(true);
-    // A typed note stays free text: not completed from the list, not added to it.
+    QComboBox *note = cboNote[row] =
+        makeFreeTextCombo(this, indexed(QStringLiteral("cboNote"), row), {144, top, 217, 20});
+    // A typed note is not completed from the list either.
     note->setCompleter(nullptr);
-    note->setInsertPolicy(QComboBox::NoInsert);
     keepTextSavable(note->lineEdit());
-    selectAllOnFocus(note);
 
-    btnMinus[row] = makeButton(QStringLiteral("btnMinus"), row, {368, top, 25, 21}, QStringLiteral("－"));
-    btnReset[row] =
-        makeButton(QStringLiteral("btnReset"), row, {396, top, 69, 21}, QStringLiteral("リセット"));
-}
-
-QPushButton *FrmCount::makeButton(const QString &name, int row, QRect geometry, const QString &caption) {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(indexed(name, row));
-    button->setGeometry(geometry);
-    return button;
+    btnMinus[row] =
+        makeButton(this, indexed(QStringLiteral("btnMinus"), row), {368, top, 25, 21}, QStringLiteral("－"));
+    btnReset[row] = makeButton(this, indexed(QStringLiteral("btnReset"), row), {396, top, 69, 21},
+                               QStringLiteral("リセット"));
 }
 
 void FrmCount::connectRow(int row) {

@@ -22,7 +22,6 @@ class FrmCount : public FixedWindow {
   private:
     void buildRow(int row);
     void connectRow(int row);
-    QPushButton *makeButton(const QString &name, int row, QRect geometry, const QString &caption);
 
     AppContext &ctx_;
 

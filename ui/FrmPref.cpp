@@ -26,9 +26,7 @@ FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWin
     setFont(labelFont());
     setFixedSize(ClientSize);
 
-    cboTarget = new QComboBox(this);
-    cboTarget->setObjectName(QStringLiteral("cboTarget"));
-    cboTarget->setGeometry(8, 8, 140, 22);
+    cboTarget = makeDropDown(this, QStringLiteral("cboTarget"), {8, 8, 140, 22});
     general_ = placePage(new PrefGeneralPage(ctx, sound, this), QStringLiteral("fraGeneral"));
     categories_ = placePage(new PrefCategoryPage(ctx, this), QStringLiteral("fraCategory"));
     zmemo_ = placePage(new PrefZMemoPage(ctx, this), QStringLiteral("fraZMemo"));
@@ -54,7 +52,6 @@ void FrmPref::showPref() {
 
 void FrmPref::preparePref() {
     ctx_.CurrentProcName = QStringLiteral("showPref");
-    emit opening();
     refillCombo(cboTarget, {QStringLiteral("一般"), QStringLiteral("カテゴリ編集"),
                             QStringLiteral("ZMemo連携"), QStringLiteral("伺か連携")});
     const PrefValues values = prefValues(ctx_.settings);

@@ -27,8 +27,6 @@ class FrmPref : public QDialog {
     void setPref();
 
   signals:
-    // At every opening, before the dialog fills: the main window ends its selection.
-    void opening();
     // After "設定": the category names may have changed, for the lists of other windows.
     void categoriesChanged();
 

@@ -1,6 +1,5 @@
 #include "ui/FrmRepair.h"
 
-#include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
 
 FrmRepair::FrmRepair(AppContext &ctx, QWidget *parent)
@@ -15,44 +14,31 @@ void FrmRepair::buildLayout() {
     makeLabel(this, QStringLiteral("Label5"), {16, 8, 289, 13},
               QStringLiteral("入力した内容から修理時間を計算します。"));
     QLabel *levelCaption =
-        makeLabel(this, QStringLiteral("Label1"), {16, 40, 81, 13}, QStringLiteral("レベル(1～99)"));
-    // The caption is a few pixels wider than its place before the level box; closer letters keep
-    // its closing bracket in sight.
-    QFont closer = levelCaption->font();
-    closer.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
-    levelCaption->setFont(closer);
-    txtLevel = makeNumberBox(QStringLiteral("txtLevel"), {96, 32, 41, 25}, 2);
-    makeLabel(this, QStringLiteral("Label2"), {16, 72, 57, 13}, QStringLiteral("艦種"));
-    cboShipType = new QComboBox(this);
-    cboShipType->setObjectName(QStringLiteral("cboShipType"));
-    cboShipType->setGeometry(96, 64, 269, 24);
+        makeCaption(this, QStringLiteral("Label1"), {16, 32, 81, 25}, QStringLiteral("レベル(1～99)"));
+    // The caption is a few pixels wider than its place before the level box; narrower letters
+    // end it, closing bracket included, clear of the box's frame, each letter still whole.
+    QFont narrower = levelCaption->font();
+    narrower.setStretch(88);
+    levelCaption->setFont(narrower);
+    txtLevel = makeDigitsBox(this, QStringLiteral("txtLevel"), {96, 32, 41, 25}, 2);
+    makeCaption(this, QStringLiteral("Label2"), {16, 64, 57, 24}, QStringLiteral("艦種"));
+    cboShipType = makeDropDown(this, QStringLiteral("cboShipType"), {96, 64, 269, 24});
     cboShipType->setFont(gothicFont(16));
-    makeLabel(this, QStringLiteral("Label3"), {16, 104, 81, 13}, QStringLiteral("現HP/最大HP"));
-    txtHP = makeNumberBox(QStringLiteral("txtHP"), {96, 96, 41, 25}, 3);
-    makeLabel(this, QStringLiteral("Label4"), {144, 104, 17, 13}, QStringLiteral("/"));
-    txtMaxHP = makeNumberBox(QStringLiteral("txtMaxHP"), {160, 96, 41, 25}, 3);
+    makeCaption(this, QStringLiteral("Label3"), {16, 96, 81, 25}, QStringLiteral("現HP/最大HP"));
+    txtHP = makeDigitsBox(this, QStringLiteral("txtHP"), {96, 96, 41, 25}, 3);
+    makeCaption(this, QStringLiteral("Label4"), {144, 96, 17, 25}, QStringLiteral("/"));
+    txtMaxHP = makeDigitsBox(this, QStringLiteral("txtMaxHP"), {160, 96, 41, 25}, 3);
     lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {16, 136, 349, 25}, QStringLiteral("所要時間"));
     QFont result = minchoFont(19);
     result.setBold(true);
     lblNeeds->setFont(result);
-    btnCalc = new QPushButton(QStringLiteral("修理時間を計算"), this);
-    btnCalc->setObjectName(QStringLiteral("btnCalc"));
-    btnCalc->setGeometry(120, 176, 133, 29);
+    btnCalc =
+        makeButton(this, QStringLiteral("btnCalc"), {120, 176, 133, 29}, QStringLiteral("修理時間を計算"));
 
     setTabOrder(txtLevel, cboShipType);
     setTabOrder(cboShipType, txtHP);
     setTabOrder(txtHP, txtMaxHP);
     setTabOrder(txtMaxHP, btnCalc);
-}
-
-QLineEdit *FrmRepair::makeNumberBox(const QString &name, QRect geometry, int maxLength) {
-    auto *box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setMaxLength(maxLength);
-    acceptDigitsOnly(box);
-    selectAllOnFocus(box);
-    return box;
 }
 
 void FrmRepair::showRepair() {

@@ -20,7 +20,6 @@ class FrmRepair : public FixedWindow {
 
   private:
     void buildLayout();
-    QLineEdit *makeNumberBox(const QString &name, QRect geometry, int maxLength);
 
     AppContext &ctx_;
     RepairBaseTable base_{};

@@ -3,8 +3,6 @@
 #include "core/Helpers.h"
 #include "data/Categories.h"
 #include "engine/TimeEntry.h"
-#include "ui/SavableText.h"
-#include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
 
 #include <QSignalBlocker>
@@ -36,14 +34,9 @@ struct DurationUnit {
 constexpr DurationUnit units[] = {{"HH", "H", 80}, {"MM", "M", 156}, {"SS", "S", 232}};
 
 QLineEdit *makeDurationBox(QWidget *parent, const QString &name, QRect geometry, int maxLength) {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setMaxLength(maxLength);
+    QLineEdit *box = makeDigitsBox(parent, name, geometry, maxLength);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setToolTip(DurationTip);
-    acceptDigitsOnly(box);
-    selectAllOnFocus(box);
     return box;
 }
 
@@ -58,12 +51,12 @@ FrmTime::FrmTime(AppContext &ctx, QWidget *parent)
 
 void FrmTime::buildLayout() {
     makeLabel(this, QStringLiteral("Label1"), {12, 32, 57, 13}, QStringLiteral("所要時間"));
-    txtHH = makeDurationBox(this, QStringLiteral("txtHH"), {72, 24, 41, 25}, 3);
-    makeLabel(this, QStringLiteral("Label4"), {116, 32, 29, 21}, QStringLiteral("時間"));
-    txtMM = makeDurationBox(this, QStringLiteral("txtMM"), {148, 24, 41, 25}, 3);
-    makeLabel(this, QStringLiteral("Label5"), {192, 32, 29, 21}, QStringLiteral("分"));
-    txtSS = makeDurationBox(this, QStringLiteral("txtSS"), {224, 24, 41, 25}, 2);
-    makeLabel(this, QStringLiteral("Label6"), {264, 32, 29, 21}, QStringLiteral("秒"));
+    txtHH = withUnit(makeDurationBox(this, QStringLiteral("txtHH"), {72, 24, 41, 25}, 3),
+                     QStringLiteral("Label4"), {116, 32, 29, 21}, QStringLiteral("時間"));
+    txtMM = withUnit(makeDurationBox(this, QStringLiteral("txtMM"), {148, 24, 41, 25}, 3),
+                     QStringLiteral("Label5"), {192, 32, 29, 21}, QStringLiteral("分"));
+    txtSS = withUnit(makeDurationBox(this, QStringLiteral("txtSS"), {224, 24, 41, 25}, 2),
+                     QStringLiteral("Label6"), {264, 32, 29, 21}, QStringLiteral("秒"));
     buildStepButtons();
 
     lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {68, 68, 253, 25}, QStringLiteral("所要時間"),
@@ -74,12 +67,7 @@ void FrmTime::buildLayout() {
     lblNeeds->setToolTip(QStringLiteral("所要時間"));
 
     makeLabel(this, QStringLiteral("Label9"), {8, 100, 57, 13}, QStringLiteral("メモ"));
-    txtMemo = new QLineEdit(this);
-    txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->setGeometry(68, 96, 253, 21);
-    txtMemo->setMaxLength(140);
-    keepTextSavable(txtMemo);
-    selectAllOnFocus(txtMemo);
+    txtMemo = makeMemoBox(this, QStringLiteral("txtMemo"), {68, 96, 253, 21});
     Command3 = makeButton(this, QStringLiteral("Command3"), {128, 124, 113, 21}, QStringLiteral("↑　転写　↑"),
                           QStringLiteral("選択した内容を転写します。"));
 

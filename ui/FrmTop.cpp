@@ -5,9 +5,7 @@
 #include "engine/ListTexts.h"
 #include "engine/PresetButtons.h"
 #include "engine/TimeEntry.h"
-#include "ui/SavableText.h"
 #include "ui/SoundSwitch.h"
-#include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
 
 #include <QScopedValueRollback>
@@ -101,13 +99,8 @@ void FrmTop::buildEditors() {
     cboCat->resize(145, 22);
     cboCat->setFont(labelFont());
 
-    txtMemo = new QLineEdit(this);
-    txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->resize(277, 22);
-    txtMemo->setMaxLength(140);
+    txtMemo = makeMemoBox(this, QStringLiteral("txtMemo"), {0, 0, 277, 22});
     txtMemo->setFont(labelFont());
-    keepTextSavable(txtMemo);
-    selectAllOnFocus(txtMemo);
 
     fraTime = new TimePanel(this);
     hideSelection();

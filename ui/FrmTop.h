@@ -133,7 +133,7 @@ class FrmTop : public FixedWindow {
     QToolButton *btnRepair = nullptr;
     QToolButton *Command8 = nullptr;
     QToolButton *delFin = nullptr;
-    std::array<QToolButton *, 5> btnPriset{};
+    PresetButtonRow::Buttons btnPriset{};
     QToolButton *btnTopPrev = nullptr;
     QToolButton *btnTopNext = nullptr;
 

@@ -36,9 +36,7 @@ template <typename Change> void quietly(AppContext &ctx, Change change) {
 } // namespace
 
 PrefCategoryPage::PrefCategoryPage(AppContext &ctx, QWidget *parent) : QWidget(parent), ctx_(ctx) {
-    cboCatMenu = new QComboBox(this);
-    cboCatMenu->setObjectName(QStringLiteral("cboCatMenu"));
-    cboCatMenu->setGeometry(0, 0, 140, 22);
+    cboCatMenu = makeDropDown(this, QStringLiteral("cboCatMenu"), {0, 0, 140, 22});
     buildCategoryPanel();
     buildSubCategoryPanel();
     connect(cboCatMenu, &QComboBox::currentIndexChanged, this, &PrefCategoryPage::choosePanel);
@@ -47,16 +45,14 @@ PrefCategoryPage::PrefCategoryPage(AppContext &ctx, QWidget *parent) : QWidget(p
 void PrefCategoryPage::buildCategoryPanel() {
     fraCTG = makePanel(this, QStringLiteral("fraCTG"), {0, 28, 427, 202});
     makeHeading(fraCTG, {0, 0, 427, 18}, QStringLiteral(" カテゴリ"));
-    lstCTG = new QListWidget(fraCTG);
-    lstCTG->setObjectName(QStringLiteral("lstCTG"));
-    lstCTG->setGeometry(0, 22, 200, 180);
+    lstCTG = makeList(fraCTG, QStringLiteral("lstCTG"), {0, 22, 200, 180});
     makeLabel(fraCTG, {}, {212, 22, 215, 18}, QStringLiteral("カテゴリ名"));
     txtCTG = makeTextBox(fraCTG, QStringLiteral("txtCTG"), {212, 42, 215, 22});
     txtCTG->setMaxLength(NameMaxTyped);
     // The names are kept in category2.dat.
     keepTextSavable(txtCTG);
     selectAllOnFocus(txtCTG);
-    makeLabel(fraCTG, {}, {212, 74, 60, 22}, QStringLiteral("表示順"));
+    makeCaption(fraCTG, {}, {212, 74, 60, 22}, QStringLiteral("表示順"));
     QPushButton *cmgAddCTG = makeButton(fraCTG, QStringLiteral("cmgAddCTG"), {212, 140, 215, 26},
                                         QStringLiteral("カテゴリを追加"));
     // Categories are never reordered or removed.
@@ -82,21 +78,17 @@ void PrefCategoryPage::buildCategoryPanel() {
 void PrefCategoryPage::buildSubCategoryPanel() {
     fraSubCTG = makePanel(this, QStringLiteral("fraSubCTG"), {0, 28, 427, 202});
     makeHeading(fraSubCTG, {0, 0, 427, 18}, QStringLiteral(" サブカテゴリ"));
-    cboCTG = new QComboBox(fraSubCTG);
-    cboCTG->setObjectName(QStringLiteral("cboCTG"));
-    cboCTG->setGeometry(0, 22, 200, 22);
-    lstEvent = new QListWidget(fraSubCTG);
-    lstEvent->setObjectName(QStringLiteral("lstEvent"));
-    lstEvent->setGeometry(0, 48, 200, 154);
+    cboCTG = makeDropDown(fraSubCTG, QStringLiteral("cboCTG"), {0, 22, 200, 22});
+    lstEvent = makeList(fraSubCTG, QStringLiteral("lstEvent"), {0, 48, 200, 154});
     makeLabel(fraSubCTG, {}, {212, 22, 215, 18}, QStringLiteral("サブカテゴリ名"));
     txtSubCatName = makeDetailBox(fraSubCTG, QStringLiteral("txtSubCatName"), {212, 42, 215, 22});
     makeLabel(fraSubCTG, {}, {212, 72, 215, 18}, QStringLiteral("所要時間(既定値)"));
-    txtSubHH = makeDetailBox(fraSubCTG, QStringLiteral("txtSubHH"), {212, 92, 36, 22});
-    makeLabel(fraSubCTG, {}, {250, 92, 36, 22}, QStringLiteral("時間"));
-    txtSubMM = makeDetailBox(fraSubCTG, QStringLiteral("txtSubMM"), {288, 92, 30, 22});
-    makeLabel(fraSubCTG, {}, {320, 92, 20, 22}, QStringLiteral("分"));
-    txtSubSS = makeDetailBox(fraSubCTG, QStringLiteral("txtSubSS"), {342, 92, 30, 22});
-    makeLabel(fraSubCTG, {}, {374, 92, 20, 22}, QStringLiteral("秒"));
+    txtSubHH = withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubHH"), {212, 92, 36, 22}), {},
+                        captionPlace({250, 92, 36, 22}), QStringLiteral("時間"));
+    txtSubMM = withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubMM"), {288, 92, 30, 22}), {},
+                        captionPlace({320, 92, 20, 22}), QStringLiteral("分"));
+    txtSubSS = withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubSS"), {342, 92, 30, 22}), {},
+                        captionPlace({374, 92, 20, 22}), QStringLiteral("秒"));
     // Sub-categories are only shown here.
     makeButton(fraSubCTG, QStringLiteral("cmdSubAdd"), {212, 176, 100, 26}, QStringLiteral("新規追加"))
         ->setEnabled(false);

@@ -51,7 +51,7 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
 
 PrefGeneralPage::PathRow PrefGeneralPage::addPathRow(int top, const QString &label,
                                                      const QString &testCaption, const QString &suffix) {
-    makeLabel(this, {}, {4, top, 100, 22}, label);
+    makeCaption(this, {}, {4, top, 100, 22}, label);
     PathRow row;
     row.test = makeButton(this, QStringLiteral("btnChk") + suffix, {104, top, 44, 22}, testCaption);
     row.box = makeTextBox(this, QStringLiteral("txt") + suffix, {152, top, 243, 22});

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "app/Preferences.h"
+#include "ui/PrefExchangePage.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
-class PrefSstpPage : public QWidget {
+class PrefSstpPage : public PrefExchangePage {
   public:
     PrefSstpPage(AppContext &ctx, QWidget *parent);
 
@@ -21,10 +20,7 @@ class PrefSstpPage : public QWidget {
   private:
     void sendTest();
 
-    AppContext &ctx_;
-    QCheckBox *chkSSTP = nullptr;
     QComboBox *cboPort = nullptr;
     QLineEdit *txtSendMes = nullptr;
     QPushButton *cmdSendSSTP = nullptr;
-    QPlainTextEdit *txtResMsg = nullptr;
 };

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "app/Preferences.h"
+#include "ui/PrefExchangePage.h"
 
-#include <QCheckBox>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
-class PrefZMemoPage : public QWidget {
+class PrefZMemoPage : public PrefExchangePage {
   public:
     PrefZMemoPage(AppContext &ctx, QWidget *parent);
 
@@ -20,10 +19,7 @@ class PrefZMemoPage : public QWidget {
     void scanScripts();
     void sendTest();
 
-    AppContext &ctx_;
-    QCheckBox *chkDSCP = nullptr;
     QListWidget *lstScript = nullptr;
     QPushButton *cmdScan = nullptr;
     QPushButton *cmdSendTest = nullptr;
-    QPlainTextEdit *txtResZMemo = nullptr;
 };

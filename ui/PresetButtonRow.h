@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/AppContext.h"
+#include "engine/PresetButtons.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -11,7 +12,7 @@
 class PresetButtonRow : public QObject {
     Q_OBJECT
   public:
-    using Buttons = std::array<QToolButton *, 5>;
+    using Buttons = std::array<QToolButton *, PresetButtonCount>;
 
     PresetButtonRow(AppContext &ctx, const Buttons &buttons, QWidget *window);
 

@@ -5,6 +5,7 @@
 #include "app/StartupData.h"
 #include "core/FatalError.h"
 #include "core/WindowPlacement.h"
+#include "ui/ProgramVersion.h"
 #include "ui/WindowFlash.h"
 
 #include <QDir>
@@ -13,8 +14,9 @@
 #include <QScreen>
 #include <QTimer>
 
+// The version reads as the date it is: "2014.07.02" becomes "20140702".
 const QString Program::Title =
-    QStringLiteral("Norvane") + QStringLiteral(" - ") + QStringLiteral("20140702") + QStringLiteral("版");
+    QStringLiteral("Norvane - ") + QString::fromLatin1(ProgramVersion).remove(u'.') + QStringLiteral("版");
 
 Program::Program(const QString &executableFolder, const QString &dataFolder, ProgramSeams seams)
     : ctx_(dataFolder, executableFolder, seams.clock, seams.prompts), seams_(std::move(seams)) {

@@ -1,6 +1,5 @@
 #include "ui/TimePanel.h"
 
-#include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
 
 #include <QGuiApplication>
@@ -28,12 +27,8 @@ TimePanel::TimePanel(QWidget *parent) : QFrame(parent) {
     txtSS = addBox(QStringLiteral("txtSS"), {264, 20, 29, 25}, 2, QStringLiteral("Label7"), 296,
                    QStringLiteral("秒"));
 
-    btnTime = new QPushButton(QStringLiteral("設定"), this);
-    btnTime->setObjectName(QStringLiteral("btnTime"));
-    btnTime->setGeometry(344, 24, 49, 21);
-    btnTimeClose = new QPushButton(QStringLiteral("X"), this);
-    btnTimeClose->setObjectName(QStringLiteral("btnTimeClose"));
-    btnTimeClose->setGeometry(400, 0, 17, 17);
+    btnTime = makeButton(this, QStringLiteral("btnTime"), {344, 24, 49, 21}, QStringLiteral("設定"));
+    btnTimeClose = makeButton(this, QStringLiteral("btnTimeClose"), {400, 0, 17, 17}, QStringLiteral("X"));
     for (QPushButton *button : {btnTime, btnTimeClose}) {
         button->setFont(labelFont());
         button->setFocusPolicy(Qt::NoFocus);
@@ -44,15 +39,10 @@ TimePanel::TimePanel(QWidget *parent) : QFrame(parent) {
 
 QLineEdit *TimePanel::addBox(const QString &name, QRect geometry, int maxLength, const QString &unitName,
                              int unitX, const QString &unit) {
-    auto *box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setMaxLength(maxLength);
+    QLineEdit *box =
+        withUnit(makeDigitsBox(this, name, geometry, maxLength), unitName, {unitX, 28, 29, 21}, unit);
     box->setFont(labelFont());
-    acceptDigitsOnly(box);
-    selectAllOnFocus(box);
     connect(box, &QLineEdit::textChanged, this, &TimePanel::textsChanged);
-    makeLabel(this, unitName, {unitX, 28, 29, 21}, unit);
     return box;
 }
 

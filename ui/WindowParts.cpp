@@ -1,6 +1,8 @@
 #include "ui/WindowParts.h"
 
 #include "core/Files.h"
+#include "ui/SavableText.h"
+#include "ui/TextBoxes.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -129,11 +131,57 @@ bool loadBackgroundPicture(const QString &path, QPixmap &picture) {
     return picture.load(path);
 }
 
+QRect captionPlace(QRect row) {
+    const int lineHeight = QFontMetrics(labelFont()).height();
+    return {row.left(), row.top() + (row.height() - lineHeight) / 2, row.width(), lineHeight};
+}
+
+QLabel *makeCaption(QWidget *parent, const QString &name, QRect row, const QString &text) {
+    return makeLabel(parent, name, captionPlace(row), text);
+}
+
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry) {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     return box;
+}
+
+QLineEdit *makeDigitsBox(QWidget *parent, const QString &name, QRect geometry, int maxLength) {
+    QLineEdit *box = makeTextBox(parent, name, geometry);
+    box->setMaxLength(maxLength);
+    acceptDigitsOnly(box);
+    selectAllOnFocus(box);
+    return box;
+}
+
+QLineEdit *makeMemoBox(QWidget *parent, const QString &name, QRect geometry) {
+    constexpr int MemoMaxLength = 140;
+    QLineEdit *box = makeTextBox(parent, name, geometry);
+    box->setMaxLength(MemoMaxLength);
+    keepTextSavable(box);
+    selectAllOnFocus(box);
+    return box;
+}
+
+QLineEdit *withUnit(QLineEdit *box, const QString &labelName, QRect geometry, const QString &unit) {
+    makeLabel(box->parentWidget(), labelName, geometry, unit);
+    return box;
+}
+
+QComboBox *makeFreeTextCombo(QWidget *parent, const QString &name, QRect geometry) {
+    QComboBox *box = makeDropDown(parent, name, geometry);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    selectAllOnFocus(box);
+    return box;
+}
+
+QListWidget *makeList(QWidget *parent, const QString &name, QRect geometry) {
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    return list;
 }
 
 QCheckBox *makeCheckBox(QWidget *parent, const QString &name, QRect geometry, const QString &caption) {
@@ -145,12 +193,16 @@ QCheckBox *makeCheckBox(QWidget *parent, const QString &name, QRect geometry, co
 
 QLabel *makeHeading(QWidget *parent, QRect geometry, const QString &caption) {
     QLabel *heading = makeLabel(parent, {}, geometry, caption);
-    QPalette colours = heading->palette();
-    colours.setColor(QPalette::Window, QColor(128, 128, 128));
-    colours.setColor(QPalette::WindowText, Qt::white);
-    heading->setPalette(colours);
-    heading->setAutoFillBackground(true);
+    fillLabel(heading, QColor(128, 128, 128), Qt::white);
     return heading;
+}
+
+void fillLabel(QLabel *label, QColor background, QColor text) {
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, text);
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
 }
 
 void refillList(QListWidget *list, const QStringList &lines) {

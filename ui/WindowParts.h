@@ -56,10 +56,27 @@ QPixmap drawPicture(const QString &picture, QSize size, qreal devicePixelRatio);
 // leaves no picture (false).
 bool loadBackgroundPicture(const QString &path, QPixmap &picture);
 
+// A caption in the row of the control it names, row being as high as that control: its line of
+// text is centred on the row, level with the text the control centres on itself.
+QRect captionPlace(QRect row);
+QLabel *makeCaption(QWidget *parent, const QString &name, QRect row, const QString &text);
+
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry);
+// A number box: only digits and "/" from the keyboard, at most maxLength characters. Entering
+// it, like the memo box, selects its whole text.
+QLineEdit *makeDigitsBox(QWidget *parent, const QString &name, QRect geometry, int maxLength);
+// A memo box: at most 140 characters, held to the input rule of the texts kept in data files.
+QLineEdit *makeMemoBox(QWidget *parent, const QString &name, QRect geometry);
+// Writes a box's unit ("時間", "分", "年" ...) in a label at geometry beside it; returns the box.
+QLineEdit *withUnit(QLineEdit *box, const QString &labelName, QRect geometry, const QString &unit);
+// A drop-down list that also takes free text, never adding it to the list.
+QComboBox *makeFreeTextCombo(QWidget *parent, const QString &name, QRect geometry);
+QListWidget *makeList(QWidget *parent, const QString &name, QRect geometry);
 QCheckBox *makeCheckBox(QWidget *parent, const QString &name, QRect geometry, const QString &caption);
 // A heading bar of the dialogs: white text on grey, the caption starting with one blank.
 QLabel *makeHeading(QWidget *parent, QRect geometry, const QString &caption);
+// Gives a label a background of its own in place of the transparent one.
+void fillLabel(QLabel *label, QColor background, QColor text);
 
 // Lists are refilled quietly, as a list control's clearing raises no click; then the first line
 // is selected the way a click would select it. An empty list selects nothing.
