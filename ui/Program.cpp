@@ -6,6 +6,7 @@
 #include "core/FatalError.h"
 #include "core/WindowPlacement.h"
 #include "ui/WindowFlash.h"
+#include "ui/WindowPlace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,10 +99,13 @@ void Program::buildWindows() {
     completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
     top_ = std::make_unique<FrmTop>(ctx_, *completion_);
     mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
-    connect(top_.get(), &FrmTop::repairCalculatorRequested, this,
-            [this] { repairCalculator().showRepair(); });
+    connect(top_.get(), &FrmTop::repairCalculatorRequested, this, [this] {
+        placeBeside(repairCalculator(), *top_);
+        repairCalculator().showRepair();
+    });
     connect(top_.get(), &FrmTop::tallyCounterRequested, this, [this] {
         top_->outClick();
+        placeBeside(tallyCounter(), *top_);
         tallyCounter().showFrmCount();
     });
     connect(top_.get(), &FrmTop::preferencesRequested, this, &Program::showPreferences);
