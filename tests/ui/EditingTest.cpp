@@ -210,6 +210,8 @@ TEST_F(Editing, ClosingThePanelKeepsTheSelectionAndStoresNothing) {
     top.viewTimeTable(0);
     click(0, 1);
     type(u"txtHH"_qs, u"9"_qs);
+    QTest::mouseClick(child<QWidget>(u"fraTime"_qs), Qt::LeftButton, {}, QPoint(200, 6));
+    EXPECT_EQ(visibleParts(), u"11100"_qs) << "a click between the boxes is no click on the window";
     QTest::mouseClick(child<QAbstractButton>(u"btnTimeClose"_qs), Qt::LeftButton);
     EXPECT_EQ(visibleParts(), u"11000"_qs);
     EXPECT_EQ(top.TopSelected(), 0);
