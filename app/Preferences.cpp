@@ -1,6 +1,7 @@
 #include "app/Preferences.h"
 
 #include "core/Files.h"
+#include "core/Helpers.h"
 #include "engine/notify/Sstp.h"
 
 PrefValues prefValues(const AppSettings &settings) {
@@ -32,8 +33,8 @@ QString savedPortText(const QString &portText) {
 }
 
 QString pictureCheckText(const QString &path) {
-    return FileExists(path.trimmed()) ? QStringLiteral("指定の画像ファイルは存在します。")
-                                      : QStringLiteral("指定の画像ファイルは存在しません。");
+    return FileExists(trimSpaces(path).toString()) ? QStringLiteral("指定の画像ファイルは存在します。")
+                                                   : QStringLiteral("指定の画像ファイルは存在しません。");
 }
 
 QStringList zmemoScriptLines(const AppContext &ctx) {

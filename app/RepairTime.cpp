@@ -18,7 +18,7 @@ constexpr auto shipClasses = std::to_array<ShipClass>({
 
 // The boxes take a leading number ("12/3" reads 12, "/" alone 0); their length limits keep it small.
 qint32 boxNumber(const QString &text) {
-    return roundToInt32(leadingNumber(QStringView(text).trimmed())).value_or(0);
+    return roundToInt32(leadingNumber(text)).value_or(0);
 }
 
 constexpr qint32 wholeSquareRoot(qint32 n) {
@@ -48,11 +48,11 @@ RepairResult calcRepair(AppContext &ctx, const RepairBaseTable &base, const QStr
                         qsizetype shipClass, const QString &hp, const QString &maxHp) {
     ctx.CurrentProcName = QStringLiteral("calcRepair");
     const double factor = shipClasses.at(shipClass).factor;
-    if (level.trimmed().isEmpty())
+    if (trimSpaces(level).isEmpty())
         return {QStringLiteral("レベル未入力"), RepairBox::Level};
-    if (hp.trimmed().isEmpty())
+    if (trimSpaces(hp).isEmpty())
         return {QStringLiteral("現HP未入力"), RepairBox::Hp};
-    if (maxHp.trimmed().isEmpty())
+    if (trimSpaces(maxHp).isEmpty())
         return {QStringLiteral("最大HP未入力"), RepairBox::MaxHp};
     const qint32 lv = boxNumber(level), current = boxNumber(hp), maximum = boxNumber(maxHp);
     if (lv < 1 || lv > 99)

@@ -1,5 +1,7 @@
 #include "TallyCounter.h"
 
+#include "core/Helpers.h"
+
 #include <QtNumeric>
 #include <stdexcept>
 
@@ -27,5 +29,5 @@ void KazuTxtChange(AppContext &ctx, qsizetype index, const QString &text) {
     ctx.CurrentProcName = QStringLiteral("KazuTxtChange");
     if (ctx.SuppressEvents)
         return;
-    ctx.Counters[index].note = text.trimmed();
+    ctx.Counters[index].note = trimSpaces(text).toString();
 }

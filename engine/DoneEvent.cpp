@@ -1,6 +1,5 @@
 #include "engine/DoneEvent.h"
 
-#include "core/Helpers.h"
 #include "data/Categories.h"
 
 void Done_Event(AppContext &ctx, const CompletionHooks &hooks, qint32 category, const QString &,
@@ -13,10 +12,8 @@ void Done_Event(AppContext &ctx, const CompletionHooks &hooks, qint32 category, 
     if (settings.SendDSCP)
         hooks.NotifyZMemo(ctx,
                           name + QStringLiteral(" // ") + memo + QStringLiteral(" // ") + due.toString());
-    if (settings.SendSSTP) {
-        const QString script =
-            ReplaceText(settings.SstpMsg, QStringLiteral("[NORVANEMSG]"), name + u'/' + memo);
-        hooks.SendSstp(ctx, SstpPortNumber(settings.PortSSTP), script, name, memo);
-    }
+    if (settings.SendSSTP)
+        hooks.SendSstp(ctx, SstpPortNumber(settings.PortSSTP), completionScript(settings.SstpMsg, name, memo),
+                       name, memo);
     hooks.flashVisibleWindow();
 }

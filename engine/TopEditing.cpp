@@ -96,6 +96,10 @@ bool TopEditing::frmTopSetTime(const DateTimeTexts &texts) {
     if (!readDateTime(texts, dueAt) || !selects(selected_))
         return false;
     ctx_.TimeTable.setDueAt(selected_, dueAt);
+    // An entry set to a later time after it completed is due again: without its flag it would
+    // count down and turn "完了" with no sound, flash or notification.
+    if (dueAt > ctx_.clock.now())
+        ctx_.TimeTable.setPending(selected_, true);
     outClick();
     sortTask(ctx_);
     return true;

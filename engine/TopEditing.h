@@ -44,7 +44,8 @@ class TopEditing {
     bool cboCatClick(qint32 listPosition);
     bool MemoEdit(const QString &text);
     bool TimeEditCheck(const DateTimeTexts &texts);
-    // Stores a valid date-time and re-sorts the table (the selection ends first).
+    // Stores a valid date-time and re-sorts the table (the selection ends first). A completed
+    // entry moved past now is pending again.
     bool frmTopSetTime(const DateTimeTexts &texts);
     // Asks before deleting the selected entry; true when it was deleted.
     bool delYoteiRec();

@@ -55,9 +55,11 @@ QString DialogPrompts::inputBox(const QString &prompt, const QString &title, con
 
 QString DialogPrompts::chooseFile(const QString &filterDescription, const QString &pattern,
                                   const QString &initialFolder) {
-    // Qt's filter names its patterns in parentheses, separated by blanks.
+    // Qt's filter names its patterns in parentheses, separated by blanks. The description names
+    // them already, so the chooser shows it alone.
     QString patterns = pattern;
     patterns.replace(u';', u' ');
     const QString filter = filterDescription + QStringLiteral(" (") + patterns + u')';
-    return QFileDialog::getOpenFileName(owner(), QStringLiteral("ファイルを開く"), initialFolder, filter);
+    return QFileDialog::getOpenFileName(owner(), QStringLiteral("ファイルを開く"), initialFolder, filter,
+                                        nullptr, QFileDialog::HideNameFilterDetails);
 }

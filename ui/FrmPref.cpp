@@ -1,8 +1,7 @@
 #include "ui/FrmPref.h"
 
 #include "ui/WindowParts.h"
-
-#include <QScreen>
+#include "ui/WindowPlace.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWin
 
 void FrmPref::showPref() {
     preparePref();
-    placeOver(top_.isVisible() ? static_cast<QWidget &>(top_) : mini_);
+    // Over the window the user opened it from.
+    placeOver(*this, top_.isVisible() ? static_cast<QWidget &>(top_) : mini_);
     exec();
 }
 
@@ -81,18 +81,4 @@ void FrmPref::setPref() {
     mini_.setBackgroundPicture(ctx_.settings.BgMini);
     emit categoriesChanged();
     accept();
-}
-
-// Centred over the window the user opened it from, and whole on that window's screen.
-void FrmPref::placeOver(const QWidget &owner) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(owner.frameGeometry().center());
-    if (const QScreen *screen = owner.screen()) {
-        const QRect area = screen->availableGeometry();
-        frame.moveLeft(
-            std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
-        frame.moveTop(
-            std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
-    }
-    move(frame.topLeft());
 }

@@ -31,8 +31,6 @@ class FrmPref : public QDialog {
     void categoriesChanged();
 
   private:
-    void placeOver(const QWidget &owner);
-
     AppContext &ctx_;
     FixedWindow &top_;
     FixedWindow &mini_;

@@ -2,12 +2,22 @@
 
 #include "ui/WindowParts.h"
 
+namespace {
+
+// The result line before a calculation.
+const QString NoResult = QStringLiteral("所要時間");
+
+} // namespace
+
 FrmRepair::FrmRepair(AppContext &ctx, QWidget *parent)
     : FixedWindow(QStringLiteral("frmRepair"), {379, 215}, QColor(255, 224, 192), parent), ctx_(ctx) {
     setWindowTitle(QStringLiteral("修理時間計算器"));
     setFont(labelFont());
     buildLayout();
     connect(btnCalc, &QPushButton::clicked, this, &FrmRepair::calcRepair);
+    // Enter in a box calculates, as the button does.
+    for (QLineEdit *box : {txtLevel, txtHP, txtMaxHP})
+        connect(box, &QLineEdit::returnPressed, this, &FrmRepair::calcRepair);
 }
 
 void FrmRepair::buildLayout() {
@@ -28,7 +38,7 @@ void FrmRepair::buildLayout() {
     txtHP = makeDigitsBox(this, QStringLiteral("txtHP"), {96, 96, 41, 25}, 3);
     makeCaption(this, QStringLiteral("Label4"), {144, 96, 17, 25}, QStringLiteral("/"));
     txtMaxHP = makeDigitsBox(this, QStringLiteral("txtMaxHP"), {160, 96, 41, 25}, 3);
-    lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {16, 136, 349, 25}, QStringLiteral("所要時間"));
+    lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {16, 136, 349, 25}, NoResult);
     QFont result = minchoFont(19);
     result.setBold(true);
     lblNeeds->setFont(result);
@@ -47,6 +57,9 @@ void FrmRepair::showRepair() {
     cboShipType->clear();
     cboShipType->addItems(repairShipClasses());
     cboShipType->setCurrentIndex(0);
+    // A result stays only beside the class it was computed for.
+    if (resultClass_ != cboShipType->currentIndex())
+        lblNeeds->setText(NoResult);
     show();
     raise();
     activateWindow();
@@ -56,6 +69,7 @@ void FrmRepair::calcRepair() {
     const RepairResult result = ::calcRepair(ctx_, base_, txtLevel->text(), cboShipType->currentIndex(),
                                              txtHP->text(), txtMaxHP->text());
     lblNeeds->setText(result.text);
+    resultClass_ = cboShipType->currentIndex();
     switch (result.focus) {
     case RepairBox::Level:
         txtLevel->setFocus();

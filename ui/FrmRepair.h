@@ -14,7 +14,7 @@ class FrmRepair : public FixedWindow {
   public:
     explicit FrmRepair(AppContext &ctx, QWidget *parent = nullptr);
 
-    // Opens the window beside the main window; the boxes keep what they held last time.
+    // Opens the window; the boxes keep what they held last time, the class starts at the first.
     void showRepair();
     void calcRepair();
 
@@ -23,6 +23,8 @@ class FrmRepair : public FixedWindow {
 
     AppContext &ctx_;
     RepairBaseTable base_{};
+    // The class the result line was computed for; -1 before the first calculation.
+    int resultClass_ = -1;
 
     QLineEdit *txtLevel = nullptr;
     QComboBox *cboShipType = nullptr;

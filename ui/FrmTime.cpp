@@ -89,6 +89,11 @@ void FrmTime::buildLayout() {
                            QStringLiteral("キャンセル"), QStringLiteral("キャンセル"));
     btnMem->setEnabled(false);
     btnSetTime->setEnabled(false);
+    // Enter sets the entry while it can be set; a push button that has the focus takes Enter for
+    // itself, as in any dialog.
+    for (QPushButton *button : {Command3, btnMem, btnSetTime, btnCancel})
+        button->setAutoDefault(true);
+    btnSetTime->setDefault(true);
 }
 
 void FrmTime::buildStepButtons() {

@@ -324,6 +324,7 @@ void FrmTop::showChoice(int row, const RowChoice &choice) {
     fraTime->move(124, row >= 7 ? y - 52 : y + 16);
     shpSelect->show();
     btnDel->show();
+    dropEditorFocus();
     fraTime->setVisible(choice.editor == TopEditor::DateTime);
     cboCat->setVisible(choice.editor == TopEditor::Category);
     txtMemo->setVisible(choice.editor == TopEditor::Memo);
@@ -339,8 +340,23 @@ void FrmTop::outClick() {
 void FrmTop::hideSelection() {
     shpSelect->hide();
     btnDel->hide();
+    hideEditors();
+}
+
+void FrmTop::hideEditors() {
+    dropEditorFocus();
     for (QWidget *editor : editors())
         editor->hide();
+}
+
+// Qt hands the focus of a widget it hides to the next one in creation order (the year box, the
+// sound box), where a stray key would change what the user never chose. An editor opens and
+// closes without the focus; the user clicks where to type.
+void FrmTop::dropEditorFocus() {
+    QWidget *focused = focusWidget();
+    for (QWidget *editor : editors())
+        if (focused && (focused == editor || editor->isAncestorOf(focused)))
+            focused->clearFocus();
 }
 
 void FrmTop::cboCatClick() {
@@ -366,13 +382,13 @@ void FrmTop::frmTopSetTime() {
 
 void FrmTop::CloseTime() {
     ctx_.CurrentProcName = QStringLiteral("CloseTime");
+    dropEditorFocus();
     fraTime->hide();
 }
 
 void FrmTop::delYoteiRec() {
     ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
-    for (QWidget *editor : editors())
-        editor->hide();
+    hideEditors();
     if (editing_.delYoteiRec())
         viewTimeTable(TopPage);
 }

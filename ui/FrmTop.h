@@ -101,6 +101,8 @@ class FrmTop : public FixedWindow {
     void showSortedFirstPage();
     void showChoice(int row, const RowChoice &choice);
     void hideSelection();
+    void hideEditors();
+    void dropEditorFocus();
     std::array<QWidget *, 3> editors() const { return {cboCat, txtMemo, fraTime}; }
 
     struct RowsDrawn {

@@ -11,6 +11,17 @@ namespace {
 // As many characters as the user may type into a name; longer names set by the program show whole.
 constexpr int NameMaxTyped = 12;
 
+// A name longer than the limit shows whole; typing can only shorten it until it fits.
+void allowNameLength(QLineEdit *box, qsizetype length) {
+    const int limit = std::max(NameMaxTyped, int(length));
+    if (box->maxLength() == limit)
+        return;
+    // A new limit sets the text afresh, with the cursor at its end.
+    const int cursor = box->cursorPosition();
+    box->setMaxLength(limit);
+    box->setCursorPosition(cursor);
+}
+
 QWidget *makePanel(QWidget *parent, const QString &name, QRect geometry) {
     auto *panel = new QWidget(parent);
     panel->setObjectName(name);
@@ -69,6 +80,7 @@ void PrefCategoryPage::buildCategoryPanel() {
             ClickCatList();
     });
     connect(txtCTG, &QLineEdit::textChanged, this, [this] {
+        allowNameLength(txtCTG, txtCTG->text().size());
         if (!ctx_.SuppressEvents)
             CTGWrite();
     });
@@ -136,7 +148,7 @@ void PrefCategoryPage::ClickCatList() {
 
 void PrefCategoryPage::showCategoryName(const QString &name) {
     quietly(ctx_, [&] {
-        txtCTG->setMaxLength(std::max(NameMaxTyped, int(name.size())));
+        allowNameLength(txtCTG, name.size());
         txtCTG->setText(name);
     });
     // Typing renames the selected line; without one there is nothing to rename.

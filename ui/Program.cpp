@@ -7,6 +7,7 @@
 #include "core/WindowPlacement.h"
 #include "ui/ProgramVersion.h"
 #include "ui/WindowFlash.h"
+#include "ui/WindowPlace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,10 +101,13 @@ void Program::buildWindows() {
     completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
     top_ = std::make_unique<FrmTop>(ctx_, *completion_);
     mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
-    connect(top_.get(), &FrmTop::repairCalculatorRequested, this,
-            [this] { repairCalculator().showRepair(); });
+    connect(top_.get(), &FrmTop::repairCalculatorRequested, this, [this] {
+        placeBeside(repairCalculator(), *top_);
+        repairCalculator().showRepair();
+    });
     connect(top_.get(), &FrmTop::tallyCounterRequested, this, [this] {
         top_->outClick();
+        placeBeside(tallyCounter(), *top_);
         tallyCounter().showFrmCount();
     });
     connect(top_.get(), &FrmTop::preferencesRequested, this, &Program::showPreferences);

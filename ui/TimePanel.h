@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <array>
 
@@ -22,6 +23,12 @@ class TimePanel : public QFrame {
     void textsChanged();
     void storeClicked();
     void closeClicked();
+
+  protected:
+    // A click between the boxes stays in the panel: on the window behind, it would end the
+    // selection and close the panel under the user's hand.
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
 
   private:
     QLineEdit *addBox(const QString &name, QRect geometry, int maxLength, const QString &unitName, int unitX,

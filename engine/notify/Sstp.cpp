@@ -6,6 +6,18 @@
 
 #include <QStringList>
 
+namespace {
+
+// A memo such as "\(^o^)/" or "C:\games" is said as typed, and a memo from a shared preset
+// cannot make the host run a command.
+QString plainScriptText(QString text) {
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    text.replace(u'%', QStringLiteral("\\%"));
+    return text;
+}
+
+} // namespace
+
 qint32 SstpPortNumber(const QString &portText) {
     // A port text beyond 32 bits must not make every completion fatal: it names no port, and the
     // send then reports that port 0 cannot be reached.
@@ -51,7 +63,11 @@ QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QStr
 QString TestSstp(AppContext &ctx, const QString &portText, const QString &scriptText) {
     ctx.CurrentProcName = QStringLiteral("TestSstp");
     const qint32 port = SstpPortNumber(portText);
-    const QString script =
-        ReplaceText(scriptText, QStringLiteral("[NORVANEMSG]"), QStringLiteral("遠征/海上護衛任務"));
-    return SendSstp(ctx, port, script, QStringLiteral("遠征"), QStringLiteral("海上護衛任務"));
+    const QString name = QStringLiteral("遠征");
+    const QString memo = QStringLiteral("海上護衛任務");
+    return SendSstp(ctx, port, completionScript(scriptText, name, memo), name, memo);
+}
+
+QString completionScript(const QString &templ, const QString &categoryName, const QString &memo) {
+    return ReplaceText(templ, QStringLiteral("[NORVANEMSG]"), plainScriptText(categoryName + u'/' + memo));
 }

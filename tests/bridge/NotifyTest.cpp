@@ -1,14 +1,17 @@
 // The notifications through the real libmbrlink, loaded from the program folder, against fake
 // ZMemo and mascot hosts on loopback.
 #include "LoadedMbrlink.h"
+#include "app/ReferenceData.h"
 #include "app/Settings.h"
 #include "core/CodePage.h"
+#include "engine/DoneEvent.h"
 #include "engine/notify/Bridge.h"
 #include "engine/notify/GetField.h"
 #include "engine/notify/Sstp.h"
 #include "engine/notify/ZMemo.h"
 #include "fakes/FakePeer.h"
 #include "fakes/NinixHome.h"
+#include "fakes/RecordingSoundPlayer.h"
 #include "fakes/RuntimeFolder.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
@@ -135,6 +138,35 @@ TEST_F(Notify, TheSstpTestSendsTheDefaultTemplateForAnExpedition) {
         "Reference0: \x89\x93\x90\xAA\r\nReference1: \x8A\x43\x8F\xE3\x8C\xEC\x89\x71\x94\x43\x96\xB1"
         "\r\n\r\n\r\n\r\n";
     EXPECT_EQ(mascot.requests(), Strings{expected});
+}
+
+// The memo and the category name are text in the host's script language: in the script a
+// backslash and a percent sign arrive escaped, the template as written; the references stay plain.
+TEST_F(Notify, ACompletionSpeaksTheMemoAsTextAndNeverAsScript) {
+    addBuiltInCategories(ctx);
+    FakePeer mascot(0, {"sakura"}, replyWith("SSTP/1.4 200 OK"));
+    ctx.settings.UseWav = false;
+    ctx.settings.SendSSTP = true;
+    ctx.settings.PortSSTP = QString::number(mascot.port());
+    ctx.settings.SstpMsg = QStringLiteral("\\0[NORVANEMSG]%user\\e");
+    QStringList effects;
+    RecordingSoundPlayer sound{effects};
+    const CompletionHooks hooks{.sound = sound, .flashVisibleWindow = [] {}};
+
+    const auto request = [](const std::string &script, const std::string &memo) {
+        return "NOTIFY SSTP/1.1\r\nCharset: Shift_JIS\r\nSender: Norvane\r\nScript: \\0" + script +
+               "%user\\e\r\nOption: nodescript,notranslate\r\nEvent: OnNorvaneComplete\r\n"
+               "Reference0: " +
+               bytes(QStringLiteral("遠征")) + "\r\nReference1: " + memo + "\r\n\r\n\r\n\r\n";
+    };
+    const LocalDateTime due = LocalDateTime::fromParts(2014, 7, 2, 12, 0, 0);
+    Done_Event(ctx, hooks, 2, {}, QStringLiteral("C:\\games 100%\\![raise,x]"), due);
+    Done_Event(ctx, hooks, 2, {}, QStringLiteral("海上護衛任務"), due);
+    EXPECT_EQ(mascot.requests(),
+              (Strings{request(bytes(QStringLiteral("遠征")) + "/C:\\\\games 100\\%\\\\![raise,x]",
+                               "C:\\games 100%\\![raise,x]"),
+                       request(bytes(QStringLiteral("遠征/海上護衛任務")),
+                               bytes(QStringLiteral("海上護衛任務")))}));
 }
 
 TEST_F(Notify, SstpFailuresBecomeTextsForTheUser) {

@@ -67,13 +67,13 @@ TEST(TimeArithmetic, GetSecAndBack) {
     EXPECT_EQ(getSec(u"1"_qs, u"0"_qs, u"1.5"_qs), 3602);
     EXPECT_EQ(getSec(u"600000"_qs, u"0"_qs, u"0"_qs), 0) << "beyond 32 bits gives 0";
 
-    qint32 h, m, s;
-    ASSERT_TRUE(getTimeFromSec(3725, h, m, s));
-    EXPECT_EQ((std::array{h, m, s}), (std::array{1, 2, 5}));
-    getTimeFromSec(360000, h, m, s);
-    EXPECT_EQ((std::array{h, m, s}), (std::array{100, 0, 0}));
-    getTimeFromSec(-3725, h, m, s);
-    EXPECT_EQ((std::array{h, m, s}), (std::array{-1, -2, -5}));
+    const std::pair<qint32, std::array<qint32, 3>> parts[] = {
+        {3725, {1, 2, 5}}, {360000, {100, 0, 0}}, {-3725, {-1, -2, -5}}, {0, {0, 0, 0}}};
+    for (const auto &[total, expected] : parts) {
+        qint32 h = 7, m = 7, s = 7; // what getTimeFromSec must overwrite
+        getTimeFromSec(total, h, m, s);
+        EXPECT_EQ((std::array{h, m, s}), expected) << total;
+    }
 }
 
 TEST(TimeArithmetic, GetDateNextOccurrence) {

@@ -1,8 +1,12 @@
 // The real prompts, answered from inside their own event loop.
 #include "ui/DialogPrompts.h"
+#include "app/OpenDialog.h"
 #include "support/NamedCase.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,8 +43,14 @@ TEST(DialogPrompts, AMessageHasAnOkButtonAndNoIcon) {
 // A new category's name arrives through the input box and is kept in category2.dat.
 TEST(DialogPrompts, TheInputBoxAnswersOnlyWhatTheDataFilesCanHold) {
     QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "no input box";
+            if (modal)
+                modal->close(); // or its modal loop would never end
+            return;
+        }
         QLineEdit *box = dialog->findChild<QLineEdit *>();
         box->insert(QStringLiteral("任務\t2"));
         box->insert(QStringLiteral("😀"));
@@ -49,6 +59,30 @@ TEST(DialogPrompts, TheInputBoxAnswersOnlyWhatTheDataFilesCanHold) {
     EXPECT_EQ(DialogPrompts().inputBox(QStringLiteral("新規登録するカテゴリ名を入力してください。"),
                                        QStringLiteral("カテゴリの追加"), QString()),
               QStringLiteral("任務 2"));
+}
+
+// The description names the patterns already; the chooser shows it once, and still filters.
+TEST(DialogPrompts, TheFileChooserShowsTheDescriptionAsGiven) {
+    QStringList shown, filters;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+            const auto *types = chooser->findChild<QComboBox *>(u"fileTypeCombo"_qs);
+            for (int i = 0; types && i < types->count(); ++i)
+                shown.append(types->itemText(i));
+            filters = chooser->nameFilters();
+        } else {
+            ADD_FAILURE() << "no file chooser";
+        }
+        if (modal)
+            modal->close();
+    });
+    const OpenFileFilter pictures = openFileFilter(FileKind::Picture);
+    EXPECT_EQ(DialogPrompts().chooseFile(pictures.description, pictures.pattern, QDir::tempPath()),
+              QString());
+    EXPECT_EQ(shown, QStringList{u"画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp)"_qs});
+    EXPECT_EQ(filters,
+              QStringList{u"画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp) (*.jpg *.jpeg *.jpe *.bmp)"_qs});
 }
 
 struct KeyCase : NamedCase {

@@ -36,7 +36,16 @@ class Editing : public WindowsFixture {
         QTest::keyClicks(box(name), keys);
     }
     bool storable() const { return child<QAbstractButton>(u"btnTime"_qs)->isEnabled(); }
+    // Keys and clicks reach the focus as a user's would.
+    void activate() {
+        top.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+    }
+    void pressKey(Qt::Key key) { QTest::keyClick(top.windowHandle(), key); }
 };
+
+const QString PanelBoxes[] = {u"txtYYYY"_qs, u"txtMonth"_qs, u"txtDD"_qs,
+                              u"txtHH"_qs,   u"txtMM"_qs,    u"txtSS"_qs};
 
 struct ColumnCase : NamedCase {
     int column;
@@ -201,11 +210,90 @@ TEST_F(Editing, ClosingThePanelKeepsTheSelectionAndStoresNothing) {
     top.viewTimeTable(0);
     click(0, 1);
     type(u"txtHH"_qs, u"9"_qs);
+    QTest::mouseClick(child<QWidget>(u"fraTime"_qs), Qt::LeftButton, {}, QPoint(200, 6));
+    EXPECT_EQ(visibleParts(), u"11100"_qs) << "a click between the boxes is no click on the window";
     QTest::mouseClick(child<QAbstractButton>(u"btnTimeClose"_qs), Qt::LeftButton);
     EXPECT_EQ(visibleParts(), u"11000"_qs);
     EXPECT_EQ(top.TopSelected(), 0);
     EXPECT_EQ(ctx.TimeTable.at(0).dueAt, at(12, 0, 0));
 }
+
+// An editor opens without the focus, even when another editor held it: the next key changes
+// nothing the user did not click into.
+TEST_F(Editing, AnEditorOpensWithoutTheFocusTheMemoBoxHad) {
+    add(at(12, 0, 0), 3, u"first"_qs);
+    add(at(13, 0, 0), 3, u"second"_qs);
+    top.viewTimeTable(0);
+    activate();
+    click(0, 3);
+    QTest::mouseClick(box(u"txtMemo"_qs), Qt::LeftButton);
+    ASSERT_TRUE(box(u"txtMemo"_qs)->hasFocus());
+
+    click(1, 1);
+    for (const QString &name : PanelBoxes)
+        EXPECT_FALSE(box(name)->hasFocus()) << name.toStdString();
+    pressKey(Qt::Key_2);
+    EXPECT_EQ(box(u"txtYYYY"_qs)->text(), u"2014"_qs);
+    EXPECT_TRUE(storable());
+    EXPECT_EQ(ctx.TimeTable.at(0).memo, u"first"_qs);
+}
+
+// Hiding a focused editor would hand the focus on to the next control, the sound box: a Space
+// after "設定" or "X" would switch the sound off.
+TEST_F(Editing, AClosingPanelHandsItsFocusToNoControl) {
+    add(at(12, 0, 0), 3, u"entry"_qs);
+    top.viewTimeTable(0);
+    activate();
+    const bool boxTicked = top.soundBoxChecked();
+    const bool soundOn = ctx.settings.UseWav;
+    for (const QString &button : {u"btnTimeClose"_qs, u"btnTime"_qs}) {
+        click(0, 1);
+        QTest::mouseClick(box(u"txtSS"_qs), Qt::LeftButton);
+        ASSERT_TRUE(box(u"txtSS"_qs)->hasFocus());
+        QTest::keyClicks(box(u"txtSS"_qs), u"5"_qs);
+        QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
+        ASSERT_FALSE(shown(u"fraTime"_qs));
+        pressKey(Qt::Key_Space);
+        EXPECT_EQ(top.soundBoxChecked(), boxTicked) << button.toStdString();
+        EXPECT_EQ(ctx.settings.UseWav, soundOn) << button.toStdString();
+    }
+}
+
+struct RetimeCase : NamedCase {
+    const char *box;
+    const char *text;
+    bool dueAgain;
+};
+
+class RetimedAfterCompletion : public Editing, public testing::WithParamInterface<RetimeCase> {};
+
+// The panel stays open while its entry completes; a time stored then decides whether the entry
+// is due once more, with its sound, flash and notifications.
+TEST_P(RetimedAfterCompletion, IsDueAgainOnlyWhenSetLaterThanNow) {
+    add(at(11, 0, 15), 3, u"entry"_qs);
+    top.viewTimeTable(0);
+    click(0, 1);
+    clock.set(at(11, 0, 15));
+    tickBoth();
+    ASSERT_EQ(row(0, u"lblTime"_qs), u"完了"_qs);
+    ASSERT_TRUE(shown(u"fraTime"_qs));
+
+    type(QString::fromLatin1(GetParam().box), QString::fromLatin1(GetParam().text));
+    QTest::mouseClick(child<QAbstractButton>(u"btnTime"_qs), Qt::LeftButton);
+    EXPECT_EQ(ctx.TimeTable.at(0).pending, GetParam().dueAgain);
+    clock.set(at(11, 5, 0));
+    tickBoth();
+    const int completions = GetParam().dueAgain ? 2 : 1;
+    EXPECT_EQ(completedMemos(), QStringList(completions, u"entry"_qs));
+    EXPECT_EQ(plays(), completions);
+    EXPECT_EQ(flashes(), completions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, RetimedAfterCompletion,
+                         testing::Values(RetimeCase{"AMinuteLater", "txtMM", "1", true},
+                                         RetimeCase{"ThatVerySecond", "txtSS", "15", false},
+                                         RetimeCase{"Earlier", "txtSS", "5", false}),
+                         caseName);
 
 TEST_F(Editing, ChoosingACategoryStoresItsCodeAndTheDashesStoreNone) {
     add(at(12, 0, 0), 3, u"entry"_qs);
@@ -326,6 +414,40 @@ TEST_F(Editing, RemovingCompletedEntriesEndsTheSelectionAndShowsPageOne) {
     EXPECT_EQ(top.TopPage, 0);
     EXPECT_EQ(visibleParts(), u"00000"_qs);
 }
+
+// The selection is an index into the table that new entries re-sort: it ends, with its editor,
+// before the entry dialog opens or a preset adds its entries.
+class AddingEntries : public Editing, public testing::WithParamInterface<const char *> {};
+
+TEST_P(AddingEntries, EndsTheSelectionAndItsEditorFirst) {
+    add(at(12, 0, 0), 3, u"entry"_qs);
+    ctx.Presets.append({0, 600, 3, {}, u"preset"_qs});
+    top.refreshPresetButtons();
+    top.viewTimeTable(0);
+    click(0, 3);
+    ASSERT_EQ(visibleParts(), u"11001"_qs);
+
+    if (QString::fromLatin1(GetParam()) == u"EntryDialog") {
+        bool opened = false;
+        top.frmTime().whileOpen = [&] {
+            opened = true;
+            EXPECT_EQ(top.TopSelected(), -1);
+            EXPECT_EQ(visibleParts(), u"00000"_qs);
+        };
+        QTest::mouseClick(button(top, u"Command3"_qs), Qt::LeftButton);
+        EXPECT_TRUE(opened);
+    } else {
+        QTest::mouseClick(top.presetButton(0), Qt::LeftButton);
+        EXPECT_EQ(ctx.TimeTable.size(), 2);
+    }
+    EXPECT_EQ(top.TopSelected(), -1);
+    EXPECT_EQ(visibleParts(), u"00000"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AddingEntries, testing::Values("EntryDialog", "PresetButton"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
 
 TEST_F(Editing, TheCompactWindowAndBackKeepTheSelectionAndItsEditor) {
     add(at(12, 0, 0), 3, u"entry"_qs);

@@ -15,10 +15,16 @@ class EntryDialogFixture : public WindowsFixture {
   protected:
     EntryDialogFixture() { addBuiltInExpeditions(ctx); }
 
-    // Opens the dialog from the add button; work runs while it is open.
+    // Opens the dialog from the add button; work runs while it is open. A dialog that did not
+    // open fails the test, which would otherwise check nothing.
     void openEntryDialog(std::function<void()> work) {
-        top.frmTime().whileOpen = std::move(work);
+        dialogOpened_ = false;
+        top.frmTime().whileOpen = [this, work = std::move(work)] {
+            dialogOpened_ = top.frmTime().isVisible();
+            work();
+        };
         QTest::mouseClick(button(top, QStringLiteral("Command3")), Qt::LeftButton);
+        EXPECT_TRUE(dialogOpened_) << "the add button opens the entry dialog";
     }
 
     template <typename Widget> Widget *in(QWidget &dialog, const char *name) {
@@ -47,4 +53,7 @@ class EntryDialogFixture : public WindowsFixture {
             texts.append(combo->itemText(i));
         return texts;
     }
+
+  private:
+    bool dialogOpened_ = false;
 };

@@ -232,6 +232,29 @@ TEST_F(PrefDialog, TypingRenamesTheSelectedCategoryAtOnceAndCancelKeepsTheNewNam
     EXPECT_EQ(file.readAll(), toCodePage(u"1\t入渠\t0\r\n2\tEnsei\t1\r\n3\t建造\t2\r\n"));
 }
 
+// A name longer than the twelve characters the user may type shows whole, and typing can only
+// shorten it.
+TEST_F(PrefDialog, ALongerNameShowsWholeAndTypingCannotLengthenIt) {
+    ctx.Categories.append({101, QStringLiteral("ABCDEFGHIJKLMNOP"), 3});
+    open();
+    choosePage(1);
+    list("lstCTG")->setCurrentRow(3);
+    QLineEdit *name = box("txtCTG");
+    ASSERT_EQ(name->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, QStringLiteral("XYZ"));
+    EXPECT_EQ(ctx.Categories[3].name, QStringLiteral("ABCDEFGHIJKLMN"));
+    // Shortening at the start keeps the cursor there.
+    QTest::keyClick(name, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(name, Qt::Key_Delete);
+    QTest::keyClicks(name, QStringLiteral("XYZ"));
+    EXPECT_EQ(ctx.Categories[3].name, QStringLiteral("XDEFGHIJKLMN"));
+}
+
 // What reaches category2.dat must read back as the same names: no column breaks, no character the
 // code page turns into "?".
 TEST_F(PrefDialog, APastedNameKeepsToWhatTheFileCanHold) {

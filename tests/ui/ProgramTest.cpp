@@ -112,6 +112,14 @@ TEST_F(ProgramTest, ToolButtonsOpenTheirWindowsBesideTheMainWindowAndClosingThem
     EXPECT_TRUE(program->tallyCounter().isVisible());
     EXPECT_FALSE(program->repairCalculator().isModal() || program->tallyCounter().isModal());
     EXPECT_TRUE(top.isVisible());
+    // Where no window manager places them: next to the main window, whole on the screen.
+    const QRect room = top.screen()->availableGeometry();
+    for (const QWidget *tool : {static_cast<QWidget *>(&program->repairCalculator()),
+                                static_cast<QWidget *>(&program->tallyCounter())}) {
+        EXPECT_FALSE(tool->frameGeometry().intersects(top.frameGeometry()))
+            << tool->objectName().toStdString();
+        EXPECT_TRUE(room.contains(tool->frameGeometry())) << tool->objectName().toStdString();
+    }
 
     program->repairCalculator().close();
     program->tallyCounter().close();

@@ -92,4 +92,31 @@ TEST_F(RepairCalculator, ReopeningSelectsTheFirstClassAndKeepsTheBoxes) {
     EXPECT_EQ(result(), u"352時間 04分 50秒"_qs) << "the last result stays until the next calculation";
 }
 
+// Shown beside the first class again, another class's time would read as the first one's.
+TEST_F(RepairCalculator, ReopeningEmptiesTheResultOfAnotherClass) {
+    type("txtLevel", "50");
+    type("txtHP", "10");
+    type("txtMaxHP", "30");
+    shipType()->setCurrentIndex(2);
+    calculate();
+    EXPECT_EQ(result(), u"02時間 00分 30秒"_qs);
+    window.close();
+    window.showRepair();
+    EXPECT_EQ(shipType()->currentIndex(), 0);
+    EXPECT_EQ(result(), u"所要時間"_qs);
+}
+
+TEST_F(RepairCalculator, EnterInABoxCalculates) {
+    type("txtLevel", "50");
+    QTest::keyClick(box("txtLevel"), Qt::Key_Return);
+    EXPECT_EQ(result(), u"現HP未入力"_qs);
+    type("txtHP", "10");
+    QTest::keyClick(box("txtHP"), Qt::Key_Enter);
+    EXPECT_EQ(result(), u"最大HP未入力"_qs);
+    type("txtMaxHP", "30");
+    shipType()->setCurrentIndex(2);
+    QTest::keyClick(box("txtMaxHP"), Qt::Key_Return);
+    EXPECT_EQ(result(), u"02時間 00分 30秒"_qs);
+}
+
 } // namespace

@@ -71,6 +71,8 @@ TEST_F(TallyCounter, NotesAreStoredAtEachKeystrokeWithoutSurroundingBlanks) {
     QTest::keyClicks(note(3), u"  "_qs);
     EXPECT_EQ(program->context().Counters[3].note, u"boss 24"_qs);
     EXPECT_EQ(note(3)->currentText(), u"  boss 24  "_qs) << "the box keeps the blanks";
+    note(1)->lineEdit()->insert(u" \u3000遠征\u3000 "_qs);
+    EXPECT_EQ(program->context().Counters[1].note, u"\u3000遠征\u3000"_qs) << "ideographic spaces are text";
 
     // Text that reaches nvkazu.dat follows the program's one input rule.
     note(2)->lineEdit()->insert(u"a\tb"_qs);
@@ -91,10 +93,15 @@ TEST_F(TallyCounter, EveryListOffersTheEightBuiltInNotesWhateverTheNotesHeld) {
     start();
     EXPECT_EQ(note(0)->currentText(), u"mine"_qs);
     program->mainWindow().findChild<QAbstractButton *>(u"btnKazu"_qs)->click(); // opened again
+    const QStringList builtIn{u"敵艦隊10回邀撃"_qs,         u"補給艦3隻/5隻/50隻撃沈"_qs,
+                              u"空母3隻/20隻撃沈"_qs,       u"遠征成功10回"_qs,
+                              u"補給15回(艦隊酒保祭り)"_qs, u"ボス到達24回(あ号条件1)"_qs,
+                              u"近代化改修2回/15回"_qs,     u"潜水艦15回"_qs};
     for (int row = 0; row < FrmCount::Rows; ++row) {
-        ASSERT_EQ(note(row)->count(), 8) << row;
-        EXPECT_EQ(note(row)->itemText(0), u"敵艦隊10回邀撃"_qs);
-        EXPECT_EQ(note(row)->itemText(7), u"潜水艦15回"_qs);
+        QStringList offered;
+        for (int i = 0; i < note(row)->count(); ++i)
+            offered.append(note(row)->itemText(i));
+        EXPECT_EQ(offered, builtIn) << row;
     }
     EXPECT_EQ(note(0)->currentText(), u"mine"_qs);
 }

@@ -11,9 +11,7 @@ namespace {
 using TimeEntryDialog = EntryDialogFixture;
 
 TEST_F(TimeEntryDialog, OpensEmptyWithTheDurationUnknownAndBothActionsDisabled) {
-    bool opened = false;
     openEntryDialog([&] {
-        opened = top.frmTime().isVisible();
         EXPECT_EQ(top.frmTime().windowTitle(), u"予定を追加"_qs);
         EXPECT_EQ(top.frmTime().size(), QSize(332, 288));
         EXPECT_EQ(boxes(), (QStringList{{}, {}, {}}));
@@ -30,7 +28,6 @@ TEST_F(TimeEntryDialog, OpensEmptyWithTheDurationUnknownAndBothActionsDisabled) 
         type("txtMemo", u"前回"_qs);
         list("cboCat")->setCurrentIndex(2);
     });
-    EXPECT_TRUE(opened);
     openEntryDialog([&] {
         EXPECT_EQ(boxes(), (QStringList{{}, {}, {}}));
         EXPECT_EQ(box("txtMemo")->text(), QString());
@@ -191,6 +188,27 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheDialog, testing::Values("Cancel", "Esca
                          [](const testing::TestParamInfo<const char *> &info) {
                              return std::string(info.param);
                          });
+
+// Enter sets the entry once it can be set, wherever the focus is but on another push button,
+// which takes Enter for itself; Esc still cancels (above).
+TEST_F(TimeEntryDialog, EnterSetsTheEntryOnceItCanBeSet) {
+    openEntryDialog([&] {
+        QTest::keyClick(box("txtMM"), Qt::Key_Return);
+        EXPECT_TRUE(top.frmTime().isVisible()) << "no duration yet";
+        type("txtMM", u"5"_qs);
+        type("txtMemo", u"演習"_qs);
+        QTest::keyClick(box("txtMemo"), Qt::Key_Enter);
+        EXPECT_FALSE(top.frmTime().isVisible());
+    });
+    openEntryDialog([&] {
+        type("txtSS", u"30"_qs);
+        QTest::keyClick(in<QPushButton>(top.frmTime(), "btnCancel"), Qt::Key_Return);
+        EXPECT_FALSE(top.frmTime().isVisible());
+    });
+    ASSERT_EQ(ctx.TimeTable.size(), 1);
+    EXPECT_EQ(ctx.TimeTable.at(0).memo, u"演習"_qs);
+    EXPECT_EQ(ctx.TimeTable.at(0).dueAt, at(11, 5, 0));
+}
 
 // The main window ends its selection on this signal.
 TEST_F(TimeEntryDialog, TheMainWindowAnnouncesNewEntriesBeforeTheDialogOpens) {
