@@ -11,6 +11,9 @@ packages=(
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
     fonts-ipafont-gothic
     xvfb xauth xdotool time hyperfine imagemagick
+    qt6-translations-l10n
+    dbus
+    desktop-file-utils
 )
 
 missing=()

@@ -1,0 +1,96 @@
+#include "ui/desktop/DesktopNotifications.h"
+
+#include "engine/CompletionNotice.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+// Offered as the default action, which most services also run on a click on the bubble.
+const QString ShowAction = QStringLiteral("default");
+
+// The hint "image-data": the picture as raw RGBA rows, so that the icon shows also for a copy
+// that installed none in the icon theme.
+QDBusArgument imageData(const QImage &icon) {
+    const QImage image = icon.convertToFormat(QImage::Format_RGBA8888);
+    QDBusArgument argument;
+    argument.beginStructure();
+    argument << image.width() << image.height() << int(image.bytesPerLine()) << true << 8 << 4
+             << QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, const QString &desktopEntry,
+                                           const QImage &icon, std::function<void()> showWindow,
+                                           QObject *parent)
+    : QObject(parent), bus_(bus), desktopEntry_(desktopEntry), icon_(icon),
+      showWindow_(std::move(showWindow)) {
+    bus_.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(actionInvoked(uint, QString)));
+}
+
+void DesktopNotifications::show(const QList<CompletedEntry> &entries) {
+    if (capabilities_) {
+        notify(entries);
+        return;
+    }
+    waiting_.append(entries);
+    askCapabilities();
+}
+
+// The body's markup and the action depend on what the service offers; a service that does not
+// answer is asked again at the next completion, and the entries of this one are dropped.
+void DesktopNotifications::askCapabilities() {
+    if (askingCapabilities_)
+        return;
+    askingCapabilities_ = true;
+    const QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, u"GetCapabilities"_qs);
+    auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        askingCapabilities_ = false;
+        const QDBusPendingReply<QStringList> reply = *finished;
+        const QList<CompletedEntry> entries = std::exchange(waiting_, {});
+        if (reply.isError())
+            return;
+        capabilities_ = reply.value();
+        notify(entries);
+    });
+}
+
+void DesktopNotifications::notify(const QList<CompletedEntry> &entries) {
+    const bool markup = capabilities_->contains(u"body-markup"_qs);
+    QStringList actions;
+    if (capabilities_->contains(u"actions"_qs))
+        actions = {ShowAction, QStringLiteral("表示")};
+    QVariantMap hints{{u"urgency"_qs, QVariant::fromValue(uchar(1))},
+                      {u"suppress-sound"_qs, true}}; // the program plays its own sound
+    if (!desktopEntry_.isEmpty())
+        hints.insert(u"desktop-entry"_qs, desktopEntry_);
+    if (!icon_.isNull())
+        hints.insert(u"image-data"_qs, QVariant::fromValue(imageData(icon_)));
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, u"Notify"_qs);
+    call << QStringLiteral("Norvane") << shownId_ << QString() << noticeSummary(entries)
+         << noticeBody(entries, markup) << actions << hints << -1;
+    auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<uint> reply = *finished;
+        if (!reply.isError())
+            shownId_ = reply.value();
+    });
+}
+
+void DesktopNotifications::actionInvoked(uint id, const QString &actionKey) {
+    if (id == shownId_ && id != 0 && actionKey == ShowAction)
+        showWindow_();
+}
