@@ -39,31 +39,35 @@ DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, const QSt
 }
 
 void DesktopNotifications::show(const QList<CompletedEntry> &entries) {
-    if (capabilities_) {
-        notify(entries);
-        return;
-    }
     waiting_.append(entries);
-    askCapabilities();
+    sendWaiting();
 }
 
-// The body's markup and the action depend on what the service offers; a service that does not
-// answer is asked again at the next completion, and the entries of this one are dropped.
-void DesktopNotifications::askCapabilities() {
-    if (askingCapabilities_)
+void DesktopNotifications::sendWaiting() {
+    if (calling_ || waiting_.isEmpty())
         return;
-    askingCapabilities_ = true;
+    if (capabilities_)
+        notify(std::exchange(waiting_, {}));
+    else
+        askCapabilities();
+}
+
+// The body's markup and the action depend on what the service offers. Without an answer the
+// entries waiting are dropped, and the service is asked again at the next completion.
+void DesktopNotifications::askCapabilities() {
+    calling_ = true;
     const QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, u"GetCapabilities"_qs);
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         finished->deleteLater();
-        askingCapabilities_ = false;
+        calling_ = false;
         const QDBusPendingReply<QStringList> reply = *finished;
-        const QList<CompletedEntry> entries = std::exchange(waiting_, {});
-        if (reply.isError())
+        if (reply.isError()) {
+            waiting_.clear();
             return;
+        }
         capabilities_ = reply.value();
-        notify(entries);
+        sendWaiting();
     });
 }
 
@@ -78,15 +82,18 @@ void DesktopNotifications::notify(const QList<CompletedEntry> &entries) {
         hints.insert(u"desktop-entry"_qs, desktopEntry_);
     if (!icon_.isNull())
         hints.insert(u"image-data"_qs, QVariant::fromValue(imageData(icon_)));
+    calling_ = true;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, u"Notify"_qs);
     call << QStringLiteral("Norvane") << shownId_ << QString() << noticeSummary(entries)
          << noticeBody(entries, markup) << actions << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         finished->deleteLater();
+        calling_ = false;
         const QDBusPendingReply<uint> reply = *finished;
         if (!reply.isError())
             shownId_ = reply.value();
+        sendWaiting();
     });
 }
 

@@ -28,6 +28,7 @@ class DesktopNotifications : public QObject {
     void actionInvoked(uint id, const QString &actionKey);
 
   private:
+    void sendWaiting();
     void askCapabilities();
     void notify(const QList<CompletedEntry> &entries);
 
@@ -35,9 +36,11 @@ class DesktopNotifications : public QObject {
     QString desktopEntry_;
     QImage icon_;
     std::function<void()> showWindow_;
-    // Asked once the service first answers; until then the entries of a completion wait here.
+    // Known once the service has answered.
     std::optional<QStringList> capabilities_;
-    bool askingCapabilities_ = false;
+    // One call at a time: entries wait here for the capabilities, or for the id of the bubble
+    // they replace.
+    bool calling_ = false;
     QList<CompletedEntry> waiting_;
     uint shownId_ = 0;
 };
