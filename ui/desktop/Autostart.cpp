@@ -18,6 +18,8 @@ bool AutostartEntry::exists() const {
 bool AutostartEntry::set(bool startAtLogin) const {
     if (!startAtLogin)
         return !exists() || QFile::remove(path());
+    if (desktopId.isEmpty())
+        return false; // a build that names no desktop file has no entry to write
     QDir().mkpath(configFolder + QStringLiteral("/autostart"));
     const QString text =
         QStringLiteral("[Desktop Entry]\n"
