@@ -5,9 +5,10 @@
 #include "engine/notify/Sstp.h"
 
 PrefValues prefValues(const AppSettings &settings) {
-    return {settings.BgMain,   settings.BgMini,   settings.Wav1,     settings.Wav2,
-            settings.Wav3,     settings.Wav4,     settings.AutoSet,  settings.OneMinuteEarly,
-            settings.SendDSCP, settings.SendSSTP, settings.PortSSTP, settings.SstpMsg};
+    return {settings.BgMain,       settings.BgMini,   settings.Wav1,     settings.Wav2,
+            settings.Wav3,         settings.Wav4,     settings.AutoSet,  settings.OneMinuteEarly,
+            settings.SendDSCP,     settings.SendSSTP, settings.PortSSTP, settings.SstpMsg,
+            settings.DesktopNotify};
 }
 
 void takePrefValues(AppContext &ctx, const PrefValues &values) {
@@ -21,6 +22,7 @@ void takePrefValues(AppContext &ctx, const PrefValues &values) {
     s.Wav4 = values.txtWav4;
     s.AutoSet = values.chkAutoSet;
     s.OneMinuteEarly = values.chkBeforeOne;
+    s.DesktopNotify = values.chkDesktopNotify;
     s.SendDSCP = values.chkDSCP;
     s.SendSSTP = values.chkSSTP;
     s.PortSSTP = savedPortText(values.cboPort);

@@ -16,6 +16,7 @@ struct PrefValues {
     bool chkSSTP = false;
     QString cboPort;
     QString txtSendMes;
+    bool chkDesktopNotify = false;
 
     bool operator==(const PrefValues &) const = default;
 };

@@ -109,6 +109,7 @@ void readSettings(AppContext &ctx) {
     s.PortSSTP = valueOr(read(u"COM", u"PORTSSTP"), QStringLiteral("9801"));
     s.SstpMsg = valueOr(read(u"COM", u"SSTPMSG"), DefaultSstpMsg);
     s.OneMinuteEarly = falseUnlessTrue(read(u"NOTIFY", u"ONEMIN"));
+    s.DesktopNotify = trueUnlessFalse(read(u"NOTIFY", u"DESKTOP"));
 }
 
 bool writeSettings(const AppContext &ctx, WindowPosition position) {
@@ -134,6 +135,7 @@ bool writeSettings(const AppContext &ctx, WindowPosition position) {
     write(u"COM", u"PORTSSTP", s.PortSSTP);
     write(u"COM", u"SSTPMSG", s.SstpMsg);
     write(u"NOTIFY", u"ONEMIN", boolText(s.OneMinuteEarly));
+    write(u"NOTIFY", u"DESKTOP", boolText(s.DesktopNotify));
     // A value rewritten over bytes the code page cannot decode would lose them: the old file is
     // kept first, and nothing is written when it cannot be.
     if (doc.dropsUndecodableBytes() && !keepCopyBeside(path, KeptBecause::Undecodable, ctx.clock.now()))

@@ -18,6 +18,8 @@ struct AppSettings {
     QString PortSSTP;
     QString SstpMsg;
     bool OneMinuteEarly = false;
+    // A desktop notification on completion; older settings files lack the key and mean on.
+    bool DesktopNotify = true;
 
     bool operator==(const AppSettings &) const = default;
 };

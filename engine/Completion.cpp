@@ -1,5 +1,6 @@
 #include "engine/Completion.h"
 
+#include "data/Categories.h"
 #include "data/TimeTable.h"
 #include "engine/DoneEvent.h"
 
@@ -9,8 +10,11 @@ void Completion::completeIfFlagged(qsizetype index) {
 }
 
 void Completion::completeDueEntries(LocalDateTime now) {
-    if (earliest_.nothingDueAt(ctx_, now))
+    if (earliest_.nothingDueAt(ctx_, now)) {
+        // The walks nested in the actions of the shown rows may have left nothing to walk.
+        reportCompletedTogether();
         return;
+    }
     std::optional<LocalDateTime> earliest;
     bool completedAny = false;
     // The size is read on every step: the actions may run a message box whose nested ticks add
@@ -32,6 +36,7 @@ void Completion::completeDueEntries(LocalDateTime now) {
     // table's version, so the next tick walks again.
     if (!completedAny)
         earliest_.remember(ctx_, earliest);
+    reportCompletedTogether();
 }
 
 void Completion::complete(qsizetype index) {
@@ -42,5 +47,16 @@ void Completion::complete(qsizetype index) {
     const QString subCategory = entry.subCategory;
     const QString memo = entry.memo;
     const LocalDateTime due = entry.dueAt;
+    completedTogether_.append({GetCategoryName(ctx_, category), memo, due});
+    ++actionsRunning_;
     Done_Event(ctx_, hooks, category, subCategory, memo, due);
+    --actionsRunning_;
+}
+
+void Completion::reportCompletedTogether() {
+    if (actionsRunning_ > 0 || completedTogether_.isEmpty())
+        return;
+    const QList<CompletedEntry> entries = std::exchange(completedTogether_, {});
+    if (hooks.completedTogether)
+        hooks.completedTogether(entries);
 }

@@ -19,7 +19,12 @@ class Completion {
 
   private:
     void complete(qsizetype index);
+    void reportCompletedTogether();
 
     AppContext &ctx_;
     EarliestDue earliest_;
+    // Completed since the last report; a walk nested in the actions' message box leaves the
+    // report to the walk it interrupted, so the entries stay in one notification.
+    QList<CompletedEntry> completedTogether_;
+    int actionsRunning_ = 0;
 };

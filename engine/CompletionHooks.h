@@ -7,7 +7,17 @@
 #include "engine/notify/Sstp.h"
 #include "engine/notify/ZMemo.h"
 
+#include <QList>
 #include <functional>
+
+// An entry that has just completed, as the desktop notification names it.
+struct CompletedEntry {
+    QString categoryName;
+    QString memo;
+    LocalDateTime due;
+
+    bool operator==(const CompletedEntry &) const = default;
+};
 
 struct CompletionHooks {
     SoundPlayer &sound;
@@ -17,4 +27,9 @@ struct CompletionHooks {
         SendSstp = ::SendSstp;
     // Flashes the compact window when it is shown, otherwise the main window.
     std::function<void()> flashVisibleWindow;
+    // Every entry completed since the last call, once at the end of a tick's walk over the table
+    // (the shown rows the tick completed just before are among them): entries that fall due in
+    // the same tick, or together while the computer slept, make one notification. Not called when
+    // nothing completed.
+    std::function<void(const QList<CompletedEntry> &entries)> completedTogether;
 };

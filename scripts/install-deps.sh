@@ -15,6 +15,8 @@ packages=(
     dpkg-dev file
     lintian
     appstream
+    qt6-translations-l10n
+    dbus
     desktop-file-utils
 )
 

@@ -77,6 +77,7 @@ void FrmPref::setPref() {
     zmemo_->take(values);
     sstp_->take(values);
     takePrefValues(ctx_, values);
+    general_->applyLoginStart();
     top_.setBackgroundPicture(ctx_.settings.BgMain);
     mini_.setBackgroundPicture(ctx_.settings.BgMini);
     emit categoriesChanged();

@@ -3,6 +3,7 @@
 #include "ui/FilePathSet.h"
 #include "ui/TextBoxes.h"
 #include "ui/WindowParts.h"
+#include "ui/desktop/Autostart.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
                               QStringLiteral("演習/任務の更新時刻を自動的に設定する"));
     chkBeforeOne = makeCheckBox(this, QStringLiteral("chkBeforeOne"), {0, 210, 427, 18},
                                 QStringLiteral("入渠/遠征の場合は1分前に完了を知らせる"));
+    // The desktop's switches sit beside the two of the time table, in the room the page has.
+    chkDesktopNotify = makeCheckBox(this, QStringLiteral("chkDesktopNotify"), {300, 190, 127, 18},
+                                    QStringLiteral("デスクトップ通知"));
+    chkLoginStart = makeCheckBox(this, QStringLiteral("chkLoginStart"), {300, 210, 127, 18},
+                                 QStringLiteral("ログイン時に起動"));
 }
 
 PrefGeneralPage::PathRow PrefGeneralPage::addPathRow(int top, const QString &label,
@@ -70,6 +76,8 @@ void PrefGeneralPage::fill(const PrefValues &values) {
         txtWav[i]->setText(wavs[i]);
     chkAutoSet->setChecked(values.chkAutoSet);
     chkBeforeOne->setChecked(values.chkBeforeOne);
+    chkDesktopNotify->setChecked(values.chkDesktopNotify);
+    chkLoginStart->setChecked(userAutostartEntry().exists());
 }
 
 void PrefGeneralPage::take(PrefValues &values) const {
@@ -81,6 +89,13 @@ void PrefGeneralPage::take(PrefValues &values) const {
     values.txtWav4 = txtWav[3]->text();
     values.chkAutoSet = chkAutoSet->isChecked();
     values.chkBeforeOne = chkBeforeOne->isChecked();
+    values.chkDesktopNotify = chkDesktopNotify->isChecked();
+}
+
+void PrefGeneralPage::applyLoginStart() {
+    const AutostartEntry entry = userAutostartEntry();
+    if (chkLoginStart->isChecked() != entry.exists() && !entry.set(chkLoginStart->isChecked()))
+        ctx_.prompts.message(QStringLiteral("ログイン時の起動を設定できませんでした。"));
 }
 
 void PrefGeneralPage::checkPicture(QLineEdit *box) {

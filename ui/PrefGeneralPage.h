@@ -1,4 +1,4 @@
-// The preferences page "一般": the background pictures, the sound files and two switches.
+// The preferences page "一般": the background pictures, the sound files and four switches.
 #pragma once
 
 #include "app/Preferences.h"
@@ -15,6 +15,8 @@ class PrefGeneralPage : public QWidget {
 
     void fill(const PrefValues &values);
     void take(PrefValues &values) const;
+    // "ログイン時に起動" is the autostart entry itself, not a setting: "設定" writes or removes it.
+    void applyLoginStart();
 
   private:
     // A row reads: its label, the "確認" or "再生" button, the read-only path box and "..".
@@ -34,4 +36,6 @@ class PrefGeneralPage : public QWidget {
     std::array<QLineEdit *, 4> txtWav{};
     QCheckBox *chkAutoSet = nullptr;
     QCheckBox *chkBeforeOne = nullptr;
+    QCheckBox *chkDesktopNotify = nullptr;
+    QCheckBox *chkLoginStart = nullptr;
 };

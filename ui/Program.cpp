@@ -31,7 +31,7 @@ Program::~Program() {
     instance_.FreeInstanceMutex();
 }
 
-bool Program::Main() {
+bool Program::Main(StartWindow startWindow) {
     ctx_.CurrentProcName = QStringLiteral("Main");
     if (!instance_.TakeInstanceMutex() || !takeDataFolder()) {
         instance_.FreeInstanceMutex();
@@ -65,10 +65,10 @@ bool Program::Main() {
 
     top_->move(toPixels(position));
     mini_->move(toPixels(position));
-    if (ctx_.settings.BootMode != 0)
-        mini_->show();
+    if (startWindow == StartWindow::Shown)
+        windowInUse().show();
     else
-        top_->show();
+        showUnlessTrayAppears(int(seams_.trayWaitAtLogin.count()));
     // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
     // it follows right after that window has come up.
     QTimer::singleShot(0, this, [this] { addTrayIcon(); });
@@ -172,7 +172,7 @@ void Program::applyBackgrounds() {
 // The tray icon's double click hides the window in use or brings it back. The other window stays
 // hidden, also while the compact window is the one in use: exactly one window is ever shown.
 void Program::toggleWindowInUse() {
-    QWidget &window = ctx_.settings.BootMode != 0 ? static_cast<QWidget &>(*mini_) : *top_;
+    QWidget &window = windowInUse();
     if (window.windowState() & Qt::WindowMinimized || !window.isVisible()) {
         window.showNormal();
         window.activateWindow();
@@ -180,6 +180,45 @@ void Program::toggleWindowInUse() {
         window.showMinimized();
         window.hide();
     }
+}
+
+void Program::showWindowInUse() {
+    QWidget &window = windowInUse();
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
+// The tray is asked again each second for a while; a program that found none shows its window
+// rather than be out of reach.
+void Program::showUnlessTrayAppears(int checksLeft) {
+    if (ended_ || seams_.trayAvailable())
+        return;
+    if (checksLeft == 0) {
+        windowInUse().show();
+        return;
+    }
+    QTimer::singleShot(1000, this, [this, checksLeft] { showUnlessTrayAppears(checksLeft - 1); });
+}
+
+void Program::saveBeforeSleep() {
+    if (ended_)
+        return;
+    try {
+        ctx_.CurrentProcName = QStringLiteral("saveBeforeSleep");
+        writeEverything(seams_.systemLog);
+    } catch (...) {
+        ReportFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()));
+    }
+}
+
+void Program::writeEverything(const std::function<void(const QString &)> &reportFailure) {
+    writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
+    saveDataFiles(ctx_, reportFailure);
+}
+
+QWidget &Program::windowInUse() {
+    return ctx_.settings.BootMode != 0 ? static_cast<QWidget &>(*mini_) : *top_;
 }
 
 void Program::LastProc(Attendance attendance) {
@@ -194,8 +233,7 @@ void Program::LastProc(Attendance attendance) {
     };
     try {
         ctx_.CurrentProcName = QStringLiteral("LastProc");
-        writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
-        saveDataFiles(ctx_, reportFailure);
+        writeEverything(reportFailure);
     } catch (...) {
         endAfterFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()), attendance);
         return;

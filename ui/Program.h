@@ -14,6 +14,8 @@
 #include "ui/FrmRepair.h"
 #include "ui/TrayIcon.h"
 
+#include <QSystemTrayIcon>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -25,11 +27,18 @@ struct ProgramSeams {
     std::function<void(int exitCode)> endProcess;
     // Reports without waiting for anyone (standard error and the system log); tests record it.
     std::function<void(const QString &text)> systemLog;
+    // Whether the desktop shows tray icons, and how long a hidden start waits for one: at login
+    // the program may start before the desktop's panel.
+    std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
+    std::chrono::seconds trayWaitAtLogin{30};
 };
 
 // Whether someone is there to close a message box: a user who closed the program is; nobody is
 // at a signal or at the session's end.
 enum class Attendance { UserPresent, Unattended };
+
+// Hidden: only the tray icon comes up (a start at login), when the desktop has a tray.
+enum class StartWindow { Shown, Hidden };
 
 class Program : public QObject {
   public:
@@ -41,13 +50,18 @@ class Program : public QObject {
 
     // False when another instance runs, or another process uses the data folder: then nothing was
     // read or written and the process ends.
-    bool Main();
+    bool Main(StartWindow startWindow = StartWindow::Shown);
     // Writes the settings and every data file, removes the tray icon and ends the process. Write
     // failures go to message boxes when a user is there, else to the system log. Whatever goes
     // wrong in here, the process still ends and gives up its locks.
     void LastProc(Attendance attendance = Attendance::UserPresent);
     // Ends the process without writing anything, after showing the message.
     void ReportFatalError(const QString &message);
+    // The computer is about to sleep and may never wake: the settings and every data file are
+    // written as shutdown writes them, failures to the system log, and the program runs on.
+    void saveBeforeSleep();
+    // Shows and raises the window in use, also from the tray.
+    void showWindowInUse();
 
     AppContext &context() { return ctx_; }
     FrmTop &mainWindow() { return *top_; }
@@ -70,6 +84,10 @@ class Program : public QObject {
     void applyBackgrounds();
     void toggleWindowInUse();
     void showPreferences();
+    void showUnlessTrayAppears(int checksLeft);
+    void writeEverything(const std::function<void(const QString &)> &reportFailure);
+    // The compact window when BootMode says so, otherwise the main window.
+    QWidget &windowInUse();
 
     AppContext ctx_;
     ProgramSeams seams_;

@@ -7,11 +7,20 @@
 #include "ui/GuardedApplication.h"
 #include "ui/MultimediaSoundPlayer.h"
 #include "ui/Program.h"
+#include "ui/QtJapanese.h"
+#include "ui/desktop/CommandLine.h"
+#include "ui/desktop/DesktopServices.h"
 
 #include <QStandardPaths>
+#include <iostream>
 
 int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp) {
+    const CommandLine commandLine = readCommandLine(argc, argv, std::cout);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    preferXWayland(argc, argv);
     GuardedApplication app(argc, argv);
+    const std::unique_ptr<QTranslator> qtJapanese = installQtJapanese();
     app.setQuitOnLastWindowClosed(false); // shutdown decides when the program ends
     // The user's data folder is named after the program, not after a renamed executable.
     QCoreApplication::setApplicationName(QStringLiteral("norvane"));
@@ -33,8 +42,9 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
     if (beforeStartUp)
         beforeStartUp();
     try {
-        if (!program.Main())
+        if (!program.Main(commandLine.minimized ? StartWindow::Hidden : StartWindow::Shown))
             return 0;
+        joinDesktop(program);
     } catch (...) {
         program.ReportFatalError(fatalErrorText(program.context().CurrentProcName, std::current_exception()));
         return 1;

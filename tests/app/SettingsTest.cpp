@@ -118,6 +118,25 @@ TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame) {
     EXPECT_EQ(readWindowPosition(again.ctx), (WindowPosition{300, 450}));
 }
 
+// The desktop notification's switch came after the other keys: a file written before it lacks
+// the key, which means on; the key follows the last of the others.
+TEST_F(SettingsTest, DesktopNotificationIsOnUnlessTheFileSaysFalse) {
+    writeIni(u"[COM]\r\nsendDSCP=True\r\n[NOTIFY]\r\nONEMIN=True\r\n"_qs);
+    readSettings(world.ctx);
+    EXPECT_TRUE(world.ctx.settings.DesktopNotify);
+
+    world.ctx.settings.DesktopNotify = false;
+    ASSERT_TRUE(writeSettings(world.ctx, {}));
+    EXPECT_TRUE(
+        world.readText(u"norvane.ini"_qs).contains(u"[NOTIFY]\r\nONEMIN=True\r\nDESKTOP=False\r\n"_qs));
+    readSettings(world.ctx);
+    EXPECT_FALSE(world.ctx.settings.DesktopNotify);
+
+    writeIni(u"[NOTIFY]\r\nDESKTOP=0\r\n"_qs);
+    readSettings(world.ctx);
+    EXPECT_TRUE(world.ctx.settings.DesktopNotify) << "only \"false\" switches it off, as for the sound";
+}
+
 // Shutdown rewrites every value; one whose bytes the code page cannot decode would come back as
 // other bytes, so the file is kept once before the first such write.
 TEST(SettingsKeep, UndecodableValueIsKeptBeforeItIsRewritten) {

@@ -109,6 +109,36 @@ TEST_F(CompletionTest, NestedTicksDuringTheActionsCompleteNothingTwice) {
     EXPECT_EQ(completedMemos(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
+// Entries that fall due in the same tick, a shown row completed by the window just before the
+// walk among them, or together while the computer slept, reach the desktop as one notification;
+// a message box's nested tick does not split them, and a tick that completes nothing says nothing.
+TEST_F(CompletionTest, EntriesCompletedInOneTickAreReportedTogetherOnce) {
+    addBuiltInCategories(ctx);
+    add(at(12, 0, 0), 2, QStringLiteral("shown"));
+    add(at(12, 0, 5), 1, QStringLiteral("slept"));
+    add(at(12, 30, 0), 3, QString());
+    add(at(14, 0, 0), 3, QStringLiteral("later"));
+    QList<QList<CompletedEntry>> reports;
+    completion.hooks.completedTogether = [&reports](const QList<CompletedEntry> &entries) {
+        reports.append(entries);
+    };
+    completion.hooks.flashVisibleWindow = [this] { completion.completeDueEntries(clock.now()); };
+
+    completion.completeDueEntries(clock.now());
+    EXPECT_TRUE(reports.isEmpty());
+    clock.set(at(13, 0, 0));
+    completion.completeIfFlagged(0);
+    completion.completeDueEntries(clock.now());
+    completion.completeDueEntries(clock.now());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0],
+              (QList<CompletedEntry>{{QStringLiteral("遠征"), QStringLiteral("shown"), at(12, 0, 0)},
+                                     {QStringLiteral("入渠"), QStringLiteral("slept"), at(12, 0, 5)},
+                                     {QStringLiteral("建造"), QString(), at(12, 30, 0)}}));
+    EXPECT_EQ(completedMemos(), (QStringList{QStringLiteral("shown"), QStringLiteral("slept"), QString()}))
+        << "each sounded and sent once";
+}
+
 // The idle tick remembers that nothing falls due before 13:00; an entry edited in place to fall
 // due in the past must not wait for that moment.
 TEST_F(CompletionTest, ADueMomentEditedIntoThePastCompletesAtTheNextTick) {

@@ -2,6 +2,7 @@
 #include "ui/DialogPrompts.h"
 #include "app/OpenDialog.h"
 #include "support/NamedCase.h"
+#include "ui/QtJapanese.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -83,6 +85,38 @@ TEST(DialogPrompts, TheFileChooserShowsTheDescriptionAsGiven) {
     EXPECT_EQ(shown, QStringList{u"画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp)"_qs});
     EXPECT_EQ(filters,
               QStringList{u"画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp) (*.jpg *.jpeg *.jpe *.bmp)"_qs});
+}
+
+// The buttons' texts as a user reads them: without the keyboard mnemonic.
+QStringList buttonTexts(QWidget *dialog) {
+    QStringList texts;
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        texts.append(QString(button->text()).remove(QRegularExpression(QStringLiteral("\\(&.\\)|&"))));
+    texts.sort();
+    return texts;
+}
+
+// Qt draws the standard buttons itself: with its Japanese translation they read like every other
+// text of the program.
+TEST(DialogPrompts, QtsOwnButtonsReadInJapanese) {
+    const std::unique_ptr<QTranslator> japanese = installQtJapanese();
+    ASSERT_TRUE(japanese) << "qtbase_ja, from the package qt6-translations-l10n";
+    QStringList question, input;
+    QTimer::singleShot(0, [&question] {
+        QWidget *box = QApplication::activeModalWidget();
+        question = buttonTexts(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(DialogPrompts().askYesNo(u"削除しても良いですか？"_qs, u"予定の削除"_qs));
+    QTimer::singleShot(0, [&input] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        input = buttonTexts(dialog);
+        dialog->reject();
+    });
+    DialogPrompts().inputBox(u"新規登録するカテゴリ名を入力してください。"_qs, u"カテゴリの追加"_qs,
+                             QString());
+    EXPECT_EQ(question, (QStringList{u"いいえ"_qs, u"はい"_qs}));
+    EXPECT_EQ(input, (QStringList{u"OK"_qs, u"キャンセル"_qs}));
 }
 
 struct KeyCase : NamedCase {

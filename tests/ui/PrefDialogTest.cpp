@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -140,6 +143,37 @@ TEST_F(PrefDialog, CancelOrEscKeepsATickedSwitchOffAndTheNextOpeningShowsItOff) 
         EXPECT_EQ(combo("cboPort")->currentText(), before.PortSSTP);
         pref.reject();
     }
+}
+
+// "デスクトップ通知" is a setting like the others; "ログイン時に起動" is the autostart entry
+// itself, written or removed at "設定" and shown as it is found at the next opening.
+TEST_F(PrefDialog, TheDesktopSwitchesKeepTheNotificationSettingAndTheAutostartEntry) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.norvane.Norvane"));
+    const QString entry = config.path() + u"/autostart/org.norvane.Norvane.desktop"_qs;
+
+    open();
+    EXPECT_TRUE(tick("chkDesktopNotify")->isChecked());
+    EXPECT_FALSE(tick("chkLoginStart")->isChecked());
+    tick("chkDesktopNotify")->click();
+    tick("chkLoginStart")->click();
+    click("btnSet");
+    EXPECT_FALSE(ctx.settings.DesktopNotify);
+    EXPECT_TRUE(QFile::exists(entry));
+
+    open();
+    EXPECT_FALSE(tick("chkDesktopNotify")->isChecked());
+    EXPECT_TRUE(tick("chkLoginStart")->isChecked());
+    tick("chkLoginStart")->click();
+    click("btnCancel");
+    EXPECT_TRUE(QFile::exists(entry)) << "cancel leaves the entry";
+
+    open();
+    tick("chkLoginStart")->click();
+    click("btnSet");
+    EXPECT_FALSE(QFile::exists(entry));
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(PrefDialog, AChosenPictureShowsAtOnceAndAMissingOneBringsTheTitlesBackOverIt) {

@@ -40,11 +40,14 @@ const QStringList SaveFailures = {
 class ProgramTest : public testing::Test {
   protected:
     std::unique_ptr<Program> makeProgram() { return makeProgram(world.prompts); }
-    std::unique_ptr<Program> makeProgram(Prompts &prompts) {
-        return std::make_unique<Program>(
-            world.executableFolder.path(), world.folder.path(),
-            ProgramSeams{world.clock, prompts, sound, [this](int code) { exitCodes.append(code); },
-                         [this](const QString &text) { systemLog.append(text); }});
+    std::unique_ptr<Program> makeProgram(Prompts &prompts) { return makeProgram(seams(prompts)); }
+    std::unique_ptr<Program> makeProgram(ProgramSeams seams) {
+        return std::make_unique<Program>(world.executableFolder.path(), world.folder.path(),
+                                         std::move(seams));
+    }
+    ProgramSeams seams(Prompts &prompts) {
+        return {world.clock, prompts, sound, [this](int code) { exitCodes.append(code); },
+                [this](const QString &text) { systemLog.append(text); }};
     }
     // Folders in the way of every file make each write fail, also for a test run by root.
     void blockEveryFile() {
@@ -148,6 +151,51 @@ TEST_F(ProgramTest, AnEditedMemoIsWhatShutdownWrites) {
 
     top.close();
     EXPECT_EQ(world.readText(u"norvane.dat"_qs), u"0\t2014/07/02 12:00:00\t3\t\t建造 2\t\t\t\t0\t0\r\n"_qs);
+}
+
+// A start at login ("--minimized") puts only the tray icon up; a desktop without a tray, once the
+// wait for one is over, gets the window in use, or the program would be out of reach.
+TEST_F(ProgramTest, AHiddenStartShowsAWindowOnlyWhenNoTrayAppears) {
+    world.writeText(u"norvane.ini"_qs, u"[BOOT]\r\nMODE=1\r\n"_qs);
+    ProgramSeams withTray = seams(world.prompts);
+    withTray.trayAvailable = [] { return true; };
+    auto program = makeProgram(withTray);
+    ASSERT_TRUE(program->Main(StartWindow::Hidden));
+    ASSERT_TRUE(QTest::qWaitFor([&program] { return program->trayIcon() != nullptr; }));
+    EXPECT_FALSE(program->mainWindow().isVisible() || program->compactWindow().isVisible());
+    program->showWindowInUse();
+    EXPECT_TRUE(program->compactWindow().isVisible());
+    EXPECT_FALSE(program->mainWindow().isVisible());
+    program.reset();
+
+    ProgramSeams withoutTray = seams(world.prompts);
+    withoutTray.trayAvailable = [] { return false; };
+    withoutTray.trayWaitAtLogin = std::chrono::seconds(0);
+    program = makeProgram(withoutTray);
+    ASSERT_TRUE(program->Main(StartWindow::Hidden));
+    EXPECT_TRUE(program->compactWindow().isVisible());
+}
+
+// Before the computer sleeps everything is written as at shutdown, with nobody there to read a
+// message, and the program runs on.
+TEST_F(ProgramTest, BeforeSleepEveryFileIsWrittenAndTheProgramRunsOn) {
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    program->context().settings.OneMinuteEarly = true;
+    program->saveBeforeSleep();
+    EXPECT_EQ(world.files(),
+              (QStringList{u"category2.dat"_qs, u"newpriset.dat"_qs, u"norvane.dat"_qs, u"norvane.ini"_qs,
+                           u"nvkazu.dat"_qs, u"nvlog.dat"_qs, u"subcat2.dat"_qs}));
+    EXPECT_TRUE(world.readText(u"norvane.ini"_qs).contains(u"ONEMIN=True\r\n"_qs));
+    EXPECT_TRUE(exitCodes.isEmpty());
+    EXPECT_TRUE(program->mainWindow().isVisible());
+
+    QDir(world.folder.path()).remove(u"norvane.dat"_qs);
+    QDir(world.folder.path()).mkdir(u"norvane.dat"_qs);
+    program->saveBeforeSleep();
+    EXPECT_EQ(systemLog, QStringList{SaveFailures[0]});
+    EXPECT_TRUE(world.prompts.shown.isEmpty());
+    EXPECT_TRUE(exitCodes.isEmpty());
 }
 
 TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles) {

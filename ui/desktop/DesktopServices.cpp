@@ -1,0 +1,13 @@
+#include "ui/desktop/DesktopServices.h"
+
+#include "ui/Program.h"
+
+void joinDesktop(Program &program) {
+    const auto notice = completionNotice(
+        &program, {[&program] { program.showWindowInUse(); }, [&program] { return program.trayIcon(); }});
+    program.completion().hooks.completedTogether = [&program, notice](const QList<CompletedEntry> &entries) {
+        if (program.context().settings.DesktopNotify)
+            notice(entries);
+    };
+    watchSleep(&program, [&program] { program.saveBeforeSleep(); });
+}
