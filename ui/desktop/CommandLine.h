@@ -7,7 +7,6 @@
 #include <optional>
 #include <ostream>
 
-
 struct CommandLine {
     // Start hidden in the tray (the autostart entry asks for it).
     bool minimized = false;
