@@ -1,5 +1,6 @@
 // The real prompts, answered from inside their own event loop.
 #include "ui/DialogPrompts.h"
+#include "ModalAnswer.h"
 #include "support/NamedCase.h"
 
 #include <QApplication>
@@ -23,9 +24,7 @@ struct ShownBox {
 // A message (the second instance's, a save failure, a fatal error) is its text and an OK button.
 TEST(DialogPrompts, AMessageHasAnOkButtonAndNoIcon) {
     ShownBox shown;
-    QTimer::singleShot(0, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
+    answerNextModal<QMessageBox>([&shown](QMessageBox *box) {
         shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
         box->buttons().first()->click();
     });
@@ -38,10 +37,9 @@ TEST(DialogPrompts, AMessageHasAnOkButtonAndNoIcon) {
 
 // A new category's name arrives through the input box and is kept in category2.dat.
 TEST(DialogPrompts, TheInputBoxAnswersOnlyWhatTheDataFilesCanHold) {
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+    answerNextModal<QInputDialog>([](QInputDialog *dialog) {
         QLineEdit *box = dialog->findChild<QLineEdit *>();
+        ASSERT_TRUE(box);
         box->insert(QStringLiteral("任務\t2"));
         box->insert(QStringLiteral("😀"));
         dialog->accept();
@@ -61,9 +59,7 @@ class QuestionBox : public testing::TestWithParam<KeyCase> {
   protected:
     // Presses the key in the box the question opens, once its modal loop runs.
     bool answerWithKey(const std::function<bool()> &ask) {
-        QTimer::singleShot(0, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(box);
+        answerNextModal<QMessageBox>([this](QMessageBox *box) {
             shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
             QTest::keyClick(box, GetParam().key);
         });
