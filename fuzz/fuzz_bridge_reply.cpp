@@ -21,20 +21,18 @@ void require(bool condition) {
         __builtin_trap();
 }
 
-// The rules read plainly: the whole text so far is searched after every piece.
+// The rules read plainly, on the whole of what was taken: the first empty line counts, or the
+// reply's own start when that is an empty line.
 std::string expectedReply(const std::vector<std::string_view> &pieces, mbr::ReplyEnd end) {
     std::string text;
-    for (std::string_view piece : pieces) {
+    for (std::string_view piece : pieces)
         text += piece.substr(0, piece.find('\0'));
-        text.resize(std::min(text.size(), mbr::ReplyLimit));
-        if (end == mbr::ReplyEnd::EmptyLine) {
-            if (text.starts_with("\r\n"))
-                return text.substr(0, 2);
-            if (const std::size_t blank = text.find("\r\n\r\n"); blank != std::string::npos)
-                return text.substr(0, blank + 4);
-        }
-        if (text.size() >= mbr::ReplyLimit)
-            return text;
+    text.resize(std::min(text.size(), mbr::ReplyLimit));
+    if (end == mbr::ReplyEnd::EmptyLine) {
+        if (text.starts_with("\r\n"))
+            return text.substr(0, 2);
+        if (const std::size_t blank = text.find("\r\n\r\n"); blank != std::string::npos)
+            return text.substr(0, blank + 4);
     }
     return text;
 }
@@ -70,11 +68,11 @@ void assembleInPieces(std::string_view bytes) {
 }
 
 void handInToTheProgram(std::string_view bytes) {
-    FakeBridge::reply = bytes;
-    ManualClock clock;
-    ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
+    static ManualClock clock;
+    static ScriptedPrompts prompts;
+    static AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
     ctx.notify.bridge = FakeBridge::entryPoints();
+    FakeBridge::reply = bytes;
     (void)SendSstp(ctx, 9801, QStringLiteral("\\0hi\\e"), QStringLiteral("遠征"), QStringLiteral("m"));
     (void)SendDscp(ctx, QStringLiteral("POST DSCP/1.1"));
     require(prompts.shown.isEmpty());

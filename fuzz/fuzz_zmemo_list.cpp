@@ -17,12 +17,13 @@ void require(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    // One program for every input, as one program scans again and again.
+    static ManualClock clock;
+    static ScriptedPrompts prompts;
+    static AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
+    ctx.notify.bridge = FakeBridge::entryPoints();
     FakeBridge::reply = std::string_view(reinterpret_cast<const char *>(data), size);
     FakeBridge::requests.clear();
-    ManualClock clock;
-    ScriptedPrompts prompts;
-    AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
-    ctx.notify.bridge = FakeBridge::entryPoints();
 
     (void)ScanZMemoScripts(ctx);
     const QList<ZMemoScriptRecord> scripts = ctx.notify.ZMemoScripts;
