@@ -67,7 +67,8 @@ whole() { # folder: every saved file there, CR LF lines in Shift_JIS, no save le
         [ ! -s "$1/$f" ] || [ "$(tail -c 2 "$1/$f" | od -An -c | tr -d ' ')" = '\r\n' ] ||
             { echo "$f does not end with CR LF"; return 1; }
     done
-    [ "$(grep -c $'\r$' "$1/norvane.dat")" -eq "$entries" ] || { echo "norvane.dat lost entries"; return 1; }
+    # The automatic server-time entries come on top of the prepared ones.
+    [ "$(grep -c $'\texp005\t' "$1/norvane.dat")" -eq "$entries" ] || { echo "norvane.dat lost entries"; return 1; }
     local strays
     strays=$(find "$1" -maxdepth 1 -type f \( -name '*.unreadable-*' -o -name '*.undecodable-*' -o -name '*.dat.*' -o -name '*.ini.*' \))
     [ -z "$strays" ] || { echo "stray files: $strays"; return 1; }
