@@ -3,6 +3,7 @@
 #include "core/CodePage.h"
 #include "core/Helpers.h"
 #include "core/IniDocument.h"
+#include "data/DataFile.h"
 
 #include <limits>
 
@@ -62,6 +63,8 @@ QString boolText(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+const QString SettingsFile = QStringLiteral("norvane.ini");
+
 } // namespace
 
 const QString DefaultSstpMsg = QStringLiteral("\\0\\s0「[NORVANEMSG]」が完了しました。\\u(・∀・)イイ！\\e");
@@ -77,7 +80,7 @@ bool WriteIni(const QString &value, const QString &key, const QString &section, 
 }
 
 QString settingsPath(const AppContext &ctx) {
-    return ctx.filePath(QStringLiteral("norvane.ini"));
+    return ctx.filePath(SettingsFile);
 }
 
 WindowPosition readWindowPosition(const AppContext &ctx) {
@@ -88,6 +91,9 @@ WindowPosition readWindowPosition(const AppContext &ctx) {
 
 void readSettings(AppContext &ctx) {
     const IniDocument doc = IniDocument::load(settingsPath(ctx));
+    // The settings then read as defaults, and the write at shutdown would put them in its place.
+    if (doc.unreadable())
+        ctx.filesToKeep.insert(SettingsFile, KeptBecause::Unreadable);
     const auto read = [&](const char16_t *section, const char16_t *key) {
         return profileString(doc, QString::fromUtf16(section), QString::fromUtf16(key));
     };
@@ -112,9 +118,11 @@ void readSettings(AppContext &ctx) {
     s.DesktopNotify = trueUnlessFalse(read(u"NOTIFY", u"DESKTOP"));
 }
 
-bool writeSettings(const AppContext &ctx, WindowPosition position) {
+bool writeSettings(AppContext &ctx, WindowPosition position) {
     const QString path = settingsPath(ctx);
     IniDocument doc = IniDocument::load(path);
+    if (doc.unreadable())
+        ctx.filesToKeep.insert(SettingsFile, KeptBecause::Unreadable);
     const auto write = [&](const char16_t *section, const char16_t *key, const QString &value) {
         doc.setValue(QString::fromUtf16(section), QString::fromUtf16(key), value);
     };
@@ -136,9 +144,9 @@ bool writeSettings(const AppContext &ctx, WindowPosition position) {
     write(u"COM", u"SSTPMSG", s.SstpMsg);
     write(u"NOTIFY", u"ONEMIN", boolText(s.OneMinuteEarly));
     write(u"NOTIFY", u"DESKTOP", boolText(s.DesktopNotify));
-    // A value rewritten over bytes the code page cannot decode would lose them: the old file is
-    // kept first, and nothing is written when it cannot be.
-    if (doc.dropsUndecodableBytes() && !keepCopyBeside(path, KeptBecause::Undecodable, ctx.clock.now()))
-        return false;
-    return doc.save(path);
+    // A value rewritten over bytes the code page cannot decode would lose them. Either way the old
+    // file is kept first, as a data file is, and nothing is written when it cannot be.
+    if (doc.dropsUndecodableBytes() && !ctx.filesToKeep.contains(SettingsFile))
+        ctx.filesToKeep.insert(SettingsFile, KeptBecause::Undecodable);
+    return keepAsideBeforeWrite(ctx, SettingsFile) && doc.save(path);
 }

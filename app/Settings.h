@@ -15,7 +15,11 @@ extern const QString DefaultSstpMsg;
 QString settingsPath(const AppContext &ctx);
 // LOCATION/LEFT and TOP, 0 for anything unreadable or outside the 16-bit range.
 WindowPosition readWindowPosition(const AppContext &ctx);
-// Every other key into ctx.settings, with the defaults applied.
+// Every other key into ctx.settings, with the defaults applied. A file that exists but cannot be
+// read is remembered, so that the write at shutdown keeps a copy of it first.
 void readSettings(AppContext &ctx);
-// Every key, in the file's order, in one atomic replacement of the file.
-bool writeSettings(const AppContext &ctx, WindowPosition position);
+// Every key, in the file's order, in one atomic replacement of the file. Like a data file, a file
+// that could not be read, or whose undecodable bytes a value replaces, is first copied beside
+// itself ("norvane.ini.unreadable-<date>-<time>", ".undecodable-..."); false when that copy or
+// the write fails.
+bool writeSettings(AppContext &ctx, WindowPosition position);

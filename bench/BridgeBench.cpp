@@ -1,7 +1,7 @@
 // What a completion costs the GUI thread: one SSTP exchange, and one DSCP scan with two posts.
 #include "engine/notify/Sstp.h"
 #include "engine/notify/ZMemo.h"
-#include "fakes/FakePeer.h"
+#include "fakes/FakeZMemo.h"
 #include "fakes/RuntimeFolder.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
@@ -21,7 +21,7 @@ struct Program {
 // at the reply's empty line, not when the host has been silent for the library's wait limit.
 void SstpExchange(benchmark::State &state, PeerClose close) {
     Program program;
-    FakePeer mascot(0, {"ssp"},
+    FakePeer mascot({"ssp"},
                     replyWith(std::string("SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n") + '\0', close));
     const QString script = QStringLiteral("\\0\\s0「遠征/海上護衛任務」が完了しました。\\e");
     for (auto _ : state)
@@ -33,7 +33,7 @@ BENCHMARK_CAPTURE(SstpExchange, HostKeepsTheConnectionOpen, PeerClose::Never)->U
 
 void DscpScanAndTwoPosts(benchmark::State &state) {
     Program program;
-    FakePeer zmemo(21923, {"TMemoManWndMutex"}, [](const std::string &request) {
+    FakeZMemo zmemo({"TMemoManWndMutex"}, [](const std::string &request) {
         if (request.starts_with("LIST"))
             return PeerReply{"200 OK\r\nETag: E1, memo1\r\nETag: E2, memo2\r\nConnection: close\r\n\r\n"};
         return PeerReply{"200 OK\r\n\r\n"};

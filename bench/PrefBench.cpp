@@ -2,6 +2,7 @@
 // under 100 ms: the first opening builds the dialog, every later one refills the kept dialog.
 // Each opening ends when the shown dialog has been painted.
 #include "BenchWindows.h"
+#include "QtBenchmarkMain.h"
 #include "app/ReferenceData.h"
 #include "data/Categories.h"
 #include "ui/FrmPref.h"
@@ -31,8 +32,7 @@ struct World : BenchWindows {
 };
 
 World &world() {
-    static World w;
-    return w;
+    return sharedWorld<World>();
 }
 
 void open(FrmPref &pref) {

@@ -1,5 +1,6 @@
 // Resident memory while completions play the shipped chime through a real (null) audio sink:
 // it must stay flat, at most 0.5 KiB of growth a completion over 3,000 completions.
+#include "QtBenchmarkMain.h"
 #include "fakes/NullAudioSink.h"
 #include "ui/MultimediaSoundPlayer.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int warmUpCompletions = 20;
+const auto warmUpCompletions = iterationsOrSmoke(20);
 
 // VmRSS of /proc/self/status, in KiB.
 double residentKiB() {
@@ -58,7 +59,15 @@ void BM_CompletionSoundMemory(benchmark::State &state) {
     state.counters["resident_KiB"] = after;
     state.counters["sink_streams"] = sink.streams();
 }
-BENCHMARK(BM_CompletionSoundMemory)->Arg(10)->Iterations(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CompletionSoundMemory)->Arg(1200)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompletionSoundMemory)
+    ->Arg(10)
+    ->Iterations(iterationsOrSmoke(3000))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CompletionSoundMemory)
+    ->Arg(1200)
+    ->Iterations(iterationsOrSmoke(300))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

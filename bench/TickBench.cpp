@@ -3,6 +3,7 @@
 // walk after a table change is shown beside it as the price of an edit. And a memo keystroke,
 // which redraws the page shown and nothing else.
 #include "BenchWindows.h"
+#include "QtBenchmarkMain.h"
 #include "app/ReferenceData.h"
 #include "data/TimeTable.h"
 
@@ -39,8 +40,7 @@ struct World : BenchWindows {
 };
 
 World &world() {
-    static World w;
-    return w;
+    return sharedWorld<World>();
 }
 
 // Nine ticks in ten: the second shown is still the current one.

@@ -2,8 +2,6 @@
 // the exchange runs out of time.
 #include "Exchange.h"
 
-#include "Socket.h"
-
 #include <algorithm>
 
 namespace mbr {
@@ -11,50 +9,28 @@ namespace {
 
 constexpr int ChunkSize = 10000;
 
-// A chunk counts up to its first NUL: mascot hosts end their reply with one.
-void appendChunk(std::string &reply, std::string_view chunk) {
-    chunk = chunk.substr(0, chunk.find('\0'));
-    reply.append(chunk.substr(0, ReplyLimit - reply.size()));
-}
-
-// Cuts the reply after its first empty line, once that has arrived, and tells whether it did.
-// Only the bytes from oldSize on are new, so the search starts where they could end one.
-bool cutAfterFirstEmptyLine(std::string &reply, std::size_t oldSize) {
-    std::size_t end = std::string::npos;
-    if (reply.starts_with("\r\n"))
-        end = 2;
-    else if (const std::size_t blank = reply.find("\r\n\r\n", oldSize < 3 ? 0 : oldSize - 3);
-             blank != std::string::npos)
-        end = blank + 4;
-    if (end == std::string::npos)
-        return false;
-    reply.resize(end);
-    return true;
-}
-
 // Each wait lasts until the peer's silence or the whole exchange runs out, whichever is first.
 Deadline nextWait(Deadline exchangeEnd) {
     return std::min(std::chrono::steady_clock::now() + WaitLimit, exchangeEnd);
 }
 
+// Silence counts from the first byte on: until then the peer may still be getting to the
+// request (a busy host, a loaded machine), and only the whole exchange's bound applies.
 std::string receiveReply(TcpSocket &socket, ReplyEnd end, Deadline exchangeEnd) {
-    std::string reply;
+    Reply reply(end, ReplyLimit);
     char chunk[ChunkSize];
-    while (reply.size() < ReplyLimit) {
-        const int got = socket.receive(chunk, ChunkSize, nextWait(exchangeEnd));
-        if (got <= 0)
-            break;
-        const std::size_t oldSize = reply.size();
-        appendChunk(reply, std::string_view(chunk, static_cast<std::size_t>(got)));
-        if (end == ReplyEnd::EmptyLine && cutAfterFirstEmptyLine(reply, oldSize))
+    for (bool begun = false;; begun = true) {
+        const int got = socket.receive(chunk, ChunkSize, begun ? nextWait(exchangeEnd) : exchangeEnd);
+        if (got <= 0 || reply.add(std::string_view(chunk, static_cast<std::size_t>(got))))
             break;
     }
-    return reply;
+    return reply.text();
 }
 
 } // namespace
 
-std::string exchange(const char *host, std::uint16_t port, std::string_view request, ReplyEnd end) {
+std::string exchange(const char *host, std::uint16_t port, std::string_view request, ReplyEnd end,
+                     Resolver resolve) {
     const Deadline exchangeEnd = std::chrono::steady_clock::now() + ExchangeLimit;
     if (!host || !*host)
         host = "127.0.0.1";
@@ -64,7 +40,7 @@ std::string exchange(const char *host, std::uint16_t port, std::string_view requ
     TcpSocket socket;
     if (!socket.valid())
         return "Error:Invalid Socket";
-    const auto address = resolveIPv4(host);
+    const auto address = resolve(host, nextWait(exchangeEnd));
     if (!address)
         return "Error:DNS Failure";
     if (!socket.connectTo(*address, port, nextWait(exchangeEnd)))

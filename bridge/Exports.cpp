@@ -2,6 +2,7 @@
 // hand-over of the reply into the caller's buffer.
 #include "mbrlink.h"
 
+#include "DscpPort.h"
 #include "Exchange.h"
 #include "RunningPrograms.h"
 #include "Socket.h"
@@ -48,7 +49,7 @@ int32_t exchangeAfterCheck(const Peer &peer, const char *host, int32_t port, con
 }
 
 int32_t dscp(const char *host, const std::string &request, char *output) {
-    return exchangeAfterCheck(ZMemo, host, MBRLINK_DSCP_PORT, request, output);
+    return exchangeAfterCheck(ZMemo, host, mbr::dscpPort(), request, output);
 }
 
 } // namespace

@@ -24,8 +24,10 @@ inline std::chrono::milliseconds timeLeft(Deadline deadline) {
 // stopped: a caller that started it through mbrlink_Init goes on using it.
 bool startSocketLayer();
 
-// The IPv4 address of host (network byte order): a dotted address first, else a name lookup.
-std::optional<std::uint32_t> resolveIPv4(const char *host);
+// The IPv4 address of host (network byte order): a dotted address first, else a name lookup that
+// is given up at the deadline (on POSIX systems; Windows Sockets 1.1 has no lookup that can be
+// given up).
+std::optional<std::uint32_t> resolveIPv4(const char *host, Deadline deadline);
 
 // One IPv4 stream socket, closed on destruction. It never blocks beyond the deadline given.
 class TcpSocket {

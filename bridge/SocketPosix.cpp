@@ -4,9 +4,11 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <ctime>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +25,26 @@ bool waitFor(int fd, short events, Deadline deadline) {
     return ready > 0;
 }
 
+timespec asTimespec(std::chrono::milliseconds wait) {
+    return {static_cast<time_t>(wait.count() / 1000), static_cast<long>(wait.count() % 1000 * 1000000)};
+}
+
+// One name lookup with everything the C library reads while it runs.
+struct Lookup {
+    explicit Lookup(const char *host) : name(host) {
+        hints.ai_family = AF_INET;
+        hints.ai_socktype = SOCK_STREAM;
+        request.ar_name = name.c_str();
+        request.ar_request = &hints;
+    }
+    Lookup(const Lookup &) = delete;
+    Lookup &operator=(const Lookup &) = delete;
+
+    std::string name;
+    addrinfo hints{};
+    gaicb request{};
+};
+
 bool worthRetrying() {
     return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
 }
@@ -33,18 +55,31 @@ bool startSocketLayer() {
     return true;
 }
 
-std::optional<std::uint32_t> resolveIPv4(const char *host) {
+// The lookup runs in the C library's own helper thread (getaddrinfo_a), so the caller can give
+// it up at the deadline: a resolver that never answers, as on a machine that is offline, must not
+// hold the caller beyond the exchange's bound. A lookup given up while the helper still works on
+// it keeps its memory, which the helper goes on using.
+std::optional<std::uint32_t> resolveIPv4(const char *host, Deadline deadline) {
     if (const in_addr_t dotted = inet_addr(host); dotted != INADDR_NONE)
         return dotted;
-    // getaddrinfo rather than gethostbyname: the exports may run on several threads at once.
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    if (getaddrinfo(host, nullptr, &hints, &found) != 0 || !found)
+    auto *lookup = new Lookup(host);
+    gaicb *requests[] = {&lookup->request};
+    if (getaddrinfo_a(GAI_NOWAIT, requests, 1, nullptr) != 0) {
+        delete lookup;
         return std::nullopt;
-    const std::uint32_t address = reinterpret_cast<sockaddr_in *>(found->ai_addr)->sin_addr.s_addr;
-    freeaddrinfo(found);
+    }
+    while (gai_error(&lookup->request) == EAI_INPROGRESS && timeLeft(deadline).count() > 0) {
+        const timespec wait = asTimespec(timeLeft(deadline));
+        gai_suspend(requests, 1, &wait);
+    }
+    if (gai_error(&lookup->request) == EAI_INPROGRESS && gai_cancel(&lookup->request) == EAI_NOTCANCELED)
+        return std::nullopt; // the helper thread still holds the lookup: it is left to it
+    std::optional<std::uint32_t> address;
+    if (gai_error(&lookup->request) == 0 && lookup->request.ar_result) {
+        address = reinterpret_cast<sockaddr_in *>(lookup->request.ar_result->ai_addr)->sin_addr.s_addr;
+        freeaddrinfo(lookup->request.ar_result);
+    }
+    delete lookup;
     return address;
 }
 

@@ -40,7 +40,7 @@ bool startSocketLayer() {
     return WSAStartup(0x0101, &data) == 0;
 }
 
-std::optional<std::uint32_t> resolveIPv4(const char *host) {
+std::optional<std::uint32_t> resolveIPv4(const char *host, Deadline) {
     if (const unsigned long dotted = inet_addr(host); dotted != INADDR_NONE)
         return static_cast<std::uint32_t>(dotted);
     // Windows keeps gethostbyname's result per thread, so this is safe on any thread.

@@ -6,10 +6,11 @@
  * least MBRLINK_OUTPUT_SIZE bytes: a longer reply is cut to fit. A result of 0 says only that an
  * exchange was attempted; negative results leave the output buffer untouched.
  *
- * Waits are bounded: the connect, the send and every silence between received bytes last at
- * most about two seconds, and the whole exchange at most about five; the call then returns what
- * has arrived. A DSCP reply is read until ZMemo closes the connection; an SSTP reply ends at its
- * first empty line, since mascot hosts may keep the connection open. */
+ * Waits are bounded: the name lookup (on POSIX systems), the connect, the send and every silence
+ * once the reply has begun last at most about two seconds, and the whole exchange, the wait for
+ * the reply's first byte included, at most about five; the call then returns what has arrived. A DSCP reply
+ * is read until ZMemo closes the connection; an SSTP reply ends at its first empty line, since mascot hosts
+ * may keep the connection open. */
 #ifndef MBRLINK_H
 #define MBRLINK_H
 

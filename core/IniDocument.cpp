@@ -73,9 +73,12 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes) {
 
 IniDocument IniDocument::load(const QString &path) {
     QFile file(path);
+    IniDocument unreadable;
+    unreadable.unreadable_ = file.exists();
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fromBytes(file.readAll());
+        return unreadable;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? fromBytes(bytes) : unreadable;
 }
 
 qsizetype IniDocument::findSection(const QString &section) const {

@@ -10,7 +10,7 @@
 
 class IniDocument {
   public:
-    // A missing or unreadable file gives an empty document.
+    // A missing or unreadable file gives an empty document; an unreadable one says so.
     static IniDocument load(const QString &path);
     static IniDocument fromBytes(const QByteArray &bytes);
 
@@ -20,6 +20,9 @@ class IniDocument {
     // True once setValue has replaced a line holding bytes that are no character of the code page:
     // saving would then lose them.
     bool dropsUndecodableBytes() const { return dropsUndecodableBytes_; }
+    // True when the file exists but could not be read: saving would replace it with this empty
+    // document.
+    bool unreadable() const { return unreadable_; }
 
     QByteArray toBytes() const;
     // Replaces the file atomically; false when it cannot be written.
@@ -39,4 +42,5 @@ class IniDocument {
 
     QList<Line> lines_;
     bool dropsUndecodableBytes_ = false;
+    bool unreadable_ = false;
 };

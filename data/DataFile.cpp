@@ -121,7 +121,7 @@ void DataLines::endRecord() {
     lineStarted_ = false;
 }
 
-bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &lines) {
+bool keepAsideBeforeWrite(AppContext &ctx, const QString &fileName) {
     const QString path = ctx.filePath(fileName);
     const auto kept = ctx.filesToKeep.constFind(fileName);
     if (kept != ctx.filesToKeep.cend() && QFile::exists(path)) {
@@ -129,5 +129,10 @@ bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &li
             return false;
         ctx.filesToKeep.erase(kept);
     }
-    return saveFileAtomically(path, toCodePage(lines.content()));
+    return true;
+}
+
+bool writeDataFile(AppContext &ctx, const QString &fileName, const DataLines &lines) {
+    return keepAsideBeforeWrite(ctx, fileName) &&
+           saveFileAtomically(ctx.filePath(fileName), toCodePage(lines.content()));
 }

@@ -55,6 +55,11 @@ class DataLines {
     bool lineStarted_ = false;
 };
 
+// Before the first write over a file that ctx.filesToKeep names: keeps a copy of it beside it as
+// "<name>.unreadable-<date>-<time>" or "<name>.undecodable-<date>-<time>". False when that copy
+// cannot be made: the file must then not be written.
+bool keepAsideBeforeWrite(AppContext &ctx, const QString &fileName);
+
 // Writes the file atomically. A file remembered at start-up is first kept beside it as
 // "<name>.unreadable-<date>-<time>" or "<name>.undecodable-<date>-<time>"; when that copy cannot
 // be made nothing is written.

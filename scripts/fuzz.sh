@@ -6,8 +6,9 @@ seconds=${1:-60}
 bash scripts/install-deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DNORVANE_FUZZ=ON -DNORVANE_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_datafile fuzz_ini
-for target in datafile ini; do
+targets=(datafile ini zmemo_list bridge_reply)
+cmake --build build-fuzz -j2 --target "${targets[@]/#/fuzz_}"
+for target in "${targets[@]}"; do
     work=fuzz/corpus-work/$target
     mkdir -p "$work"
     build-fuzz/bin/fuzz_$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once in the normal build and
-# once more, the unit tests, under AddressSanitizer and UndefinedBehaviorSanitizer. The Qt-free
-# Windows sources are cross-built and their DLL checked first.
+# Installs what is missing, builds everything and runs every test: once in the normal build (the
+# unit tests, then the process tests, then each benchmark once as a smoke run) and once more, the
+# unit tests, under AddressSanitizer and UndefinedBehaviorSanitizer. The Qt-free Windows sources
+# are cross-built and their DLL checked first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,7 +12,11 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2
-ctest --test-dir build -j2 --output-on-failure --timeout 300 -LE package
+ctest --test-dir build -j2 -L unit --output-on-failure --timeout 300
+# The process tests start the real program, many times over: a pass of their own, so that they
+# never compete with the unit tests for the processor.
+ctest --test-dir build -j2 -L process --output-on-failure --timeout 600
+ctest --test-dir build -L bench --output-on-failure --timeout 600
 # The Debian package of this build, unpacked and started (packaging/check-package.sh).
 ctest --test-dir build --output-on-failure -L package
 

@@ -1,13 +1,14 @@
-// Whether some process holds an flock on a file: the way POSIX programs tell others that they
-// run. POSIX only (FileLockPosix.cpp).
+// Whether some process holds a lock on a file: the way POSIX programs such as ninix-aya tell
+// others that they run. POSIX only (FileLockPosix.cpp).
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-// True when a process (this one included) holds an exclusive or shared flock on the file at
-// path; false when nobody does or the file does not exist. Never creates the file.
+// True when a process (this one included) holds a lock of any kind (flock, POSIX or
+// open-file-description) on the file at path; false when nobody does or the file does not
+// exist. Only looks: never takes the lock, never creates the file.
 bool fileLockHeld(const std::string &path);
 
 } // namespace platform

@@ -2,10 +2,12 @@
 // share one folder, whatever else (another runtime folder, another session) tells them apart.
 // Free of Qt, like every platform layer here.
 //
-// The lock is the lock file itself: an flock on POSIX systems, on Windows the file opened with
+// The lock is the lock file itself: a LockFile on POSIX systems, on Windows the file opened with
 // no sharing. The file stays when the lock is given up; removing it would let a second process
 // lock a different file of the same name.
 #pragma once
+
+#include "LockFile.h"
 
 #include <filesystem>
 
@@ -13,11 +15,7 @@ namespace platform {
 
 class FolderLock {
   public:
-    enum class Result {
-        Taken,
-        HeldElsewhere, // another process holds the lock
-        Unavailable,   // the lock file cannot be opened or created (no folder, no right to write)
-    };
+    using Result = LockResult;
 
     FolderLock() = default;
     ~FolderLock();
@@ -34,7 +32,7 @@ class FolderLock {
 #ifdef _WIN32
     void *handle_ = nullptr;
 #else
-    int fd_ = -1;
+    LockFile lock_;
 #endif
 };
 

@@ -3,9 +3,13 @@
 // the bridge library can use it.
 //
 // On POSIX systems a named mutex NAME is the file "NAME.lock" in the per-user runtime folder
-// ($XDG_RUNTIME_DIR, else /tmp/runtime-<uid>); it exists while some process holds an exclusive
-// flock on that file. Outside programs and test doubles follow the same convention.
+// ($XDG_RUNTIME_DIR, else /tmp/runtime-<uid>); it exists while some process holds the LockFile
+// lock on that file. Outside programs and test doubles follow the same convention.
 #pragma once
+
+#ifndef _WIN32
+#include "LockFile.h"
+#endif
 
 #include <string>
 
@@ -18,7 +22,7 @@ class NamedMutex {
     NamedMutex(const NamedMutex &) = delete;
     NamedMutex &operator=(const NamedMutex &) = delete;
 
-    // True when some process (this one included) holds the mutex NAME.
+    // True when some process (this one included) holds the mutex NAME. Never takes it.
     static bool exists(const std::string &name);
 
     // Takes the mutex NAME for this object. False when another holder has it already.
@@ -33,7 +37,7 @@ class NamedMutex {
 #ifdef _WIN32
     void *handle_ = nullptr;
 #else
-    int fd_ = -1;
+    LockFile lock_;
 #endif
 };
 

@@ -1,12 +1,7 @@
-// POSIX named mutex: a lock file in the per-user runtime folder, held with flock.
+// POSIX named mutex: the LockFile on "NAME.lock" in the per-user runtime folder.
 #include "NamedMutex.h"
 
-#include "FileLock.h"
-
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,47 +27,23 @@ std::string lockPath(const std::string &name) {
 
 } // namespace
 
-NamedMutex::~NamedMutex() {
-    release();
-}
+NamedMutex::~NamedMutex() = default;
 
 bool NamedMutex::exists(const std::string &name) {
-    return isPlainName(name) && fileLockHeld(lockPath(name));
+    return isPlainName(name) && LockFile::lockedByAnyone(lockPath(name));
 }
 
 bool NamedMutex::create(const std::string &name) {
     release();
-    if (!isPlainName(name))
-        return false;
-    const int fd = open(lockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    // exists() in another process holds the lock for a moment while it looks; only a lock that
-    // outlasts a few tries belongs to a real holder.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
-            return true;
-        }
-        if (errno != EWOULDBLOCK)
-            break;
-        usleep(2000);
-    }
-    close(fd);
-    return false;
+    return isPlainName(name) && lock_.take(lockPath(name)) == LockResult::Taken;
 }
 
 void NamedMutex::release() {
-    if (fd_ < 0)
-        return;
-    // The file stays: removing it would let a second process lock a different inode.
-    flock(fd_, LOCK_UN);
-    close(fd_);
-    fd_ = -1;
+    lock_.release();
 }
 
 bool NamedMutex::held() const {
-    return fd_ >= 0;
+    return lock_.held();
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "app/Settings.h"
 #include "TestWorld.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 class SettingsTest : public ::testing::Test {
@@ -154,6 +156,34 @@ TEST(SettingsKeep, UndecodableValueIsKeptBeforeItIsRewritten) {
         EXPECT_EQ(world.readBytes(u"norvane.ini.undecodable-20140702-090000"_qs), original) << value;
         EXPECT_TRUE(world.readBytes(u"norvane.ini"_qs).startsWith("; \x80 in a comment\r\n[BEEP]\r\n"))
             << value;
+    }
+}
+
+// A settings file that cannot be read (here a folder in its place, which even root cannot read as
+// a file) loads as defaults, and the write at shutdown must not put them in its place unkept. A
+// file readable again by then is copied first; one that still cannot be read is left alone.
+TEST(SettingsKeep, AnUnreadableFileIsKeptBeforeItIsWrittenOverOrElseLeftAlone) {
+    const QByteArray original = "; mine\r\n[COM]\r\nsendSSTP=True\r\n";
+    for (const bool readableAgain : {true, false}) {
+        TestWorld world;
+        world.clock.set(at(2014, 7, 2, 9, 0));
+        ASSERT_TRUE(QDir(world.ctx.dataFolder).mkdir(u"norvane.ini"_qs));
+        readSettings(world.ctx);
+        EXPECT_FALSE(world.ctx.settings.SendSSTP);
+        if (readableAgain) {
+            ASSERT_TRUE(QDir(world.ctx.dataFolder).rmdir(u"norvane.ini"_qs));
+            world.writeBytes(u"norvane.ini"_qs, original);
+        }
+        EXPECT_EQ(writeSettings(world.ctx, {}), readableAgain);
+        if (readableAgain) {
+            EXPECT_EQ(world.files(),
+                      (QStringList{u"norvane.ini"_qs, u"norvane.ini.unreadable-20140702-090000"_qs}));
+            EXPECT_EQ(world.readBytes(u"norvane.ini.unreadable-20140702-090000"_qs), original);
+            EXPECT_TRUE(world.readBytes(u"norvane.ini"_qs).startsWith("; mine\r\n[COM]\r\n"));
+        } else {
+            EXPECT_TRUE(QFileInfo(settingsPath(world.ctx)).isDir()) << "nothing written in its place";
+            EXPECT_EQ(world.files(), QStringList{}) << "and no copy";
+        }
     }
 }
 

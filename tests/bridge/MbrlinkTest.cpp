@@ -1,11 +1,12 @@
 // The real libmbrlink over real loopback TCP, against fake outside programs.
 #include "LoadedMbrlink.h"
-#include "fakes/FakePeer.h"
+#include "fakes/FakeZMemo.h"
 #include "fakes/NinixHome.h"
 #include "fakes/RuntimeFolder.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -51,7 +53,7 @@ TEST_F(Mbrlink, AnswersWithoutAPeer) {
 }
 
 TEST_F(Mbrlink, ListSendsExactlyItsLineAndBlankLineToTheDscpPort) {
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("200 OK\r\n"));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith("200 OK\r\n"));
     EXPECT_EQ(lib.CheckZMemo(), 1);
     EXPECT_EQ(lib.GetList(nullptr, out()), 0);
     EXPECT_EQ(text(), "200 OK\r\n");
@@ -59,7 +61,7 @@ TEST_F(Mbrlink, ListSendsExactlyItsLineAndBlankLineToTheDscpPort) {
 }
 
 TEST_F(Mbrlink, DscpRequestsArriveWithTheirLinesAndTwoLineEnds) {
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("OK"));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith("OK"));
     EXPECT_EQ(lib.Send("", "POST DSCP/1.1\r\nMessage: a\r\n", out()), 0);
     EXPECT_EQ(lib.SendNoInit("127.0.0.1", "X", out()), 0);
     EXPECT_EQ(lib.GetRep("localhost", "E1", "S1", "P1", out()), 0);
@@ -77,8 +79,8 @@ TEST_F(Mbrlink, DscpRequestsArriveWithTheirLinesAndTwoLineEnds) {
 }
 
 TEST_F(Mbrlink, NothingIsSentToALocalProgramThatIsNotRunning) {
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {}, replyWith("OK"));
-    FakePeer mascot(0, {}, replyWith("OK"));
+    FakeZMemo zmemo({}, replyWith("OK"));
+    FakePeer mascot({}, replyWith("OK"));
     for (const char *host : {static_cast<const char *>(nullptr), "", "127.0.0.1", "localhost"}) {
         EXPECT_EQ(lib.GetList(host, out()), 0);
         EXPECT_EQ(text(), "Error: ZMemo Is Not Alive");
@@ -93,7 +95,7 @@ TEST_F(Mbrlink, NothingIsSentToALocalProgramThatIsNotRunning) {
 
 TEST_F(Mbrlink, EitherMascotMutexCountsAsARunningHost) {
     for (const char *name : {"sakura", "ssp"}) {
-        FakePeer mascot(0, {name}, replyWith("SSTP/1.4 200 OK\r\n"));
+        FakePeer mascot({name}, replyWith("SSTP/1.4 200 OK\r\n"));
         EXPECT_EQ(lib.CheckUkagaka(), 1) << name;
         EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "NOTIFY SSTP/1.1", out()), 0);
         EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\n") << name;
@@ -104,7 +106,7 @@ TEST_F(Mbrlink, EitherMascotMutexCountsAsARunningHost) {
 // ninix-aya creates no named mutex; its lock file is left behind when it ends, so only the lock
 // held on it counts.
 TEST_F(Mbrlink, NinixAyaCountsAsARunningHostWhileItHoldsItsLock) {
-    FakePeer mascot(0, {}, replyWith("SSTP/1.4 200 OK\r\n\r\n"));
+    FakePeer mascot({}, replyWith("SSTP/1.4 200 OK\r\n\r\n"));
     EXPECT_EQ(lib.CheckUkagaka(), 0);
     ASSERT_TRUE(home.start());
     EXPECT_EQ(lib.CheckUkagaka(), 1);
@@ -118,16 +120,37 @@ TEST_F(Mbrlink, NinixAyaCountsAsARunningHostWhileItHoldsItsLock) {
     EXPECT_EQ(lib.CheckZMemo(), 0);
 }
 
-TEST_F(Mbrlink, UpperCaseLocalhostSkipsTheRunningCheckAndIsResolved) {
-    FakePeer mascot(0, {}, replyWith("SSTP/1.4 200 OK\r\n"));
-    EXPECT_EQ(lib.SstpSend("LOCALHOST", mascot.port(), "X", out()), 0);
+// The check only looks: a ninix-aya starting while it looks must get its lock, or it would take
+// itself for a second copy and quit.
+TEST_F(Mbrlink, TheRunningCheckNeverTakesNinixAyasLock) {
+    std::atomic<bool> done{false};
+    std::thread checker([&] {
+        while (!done)
+            (void)lib.CheckUkagaka();
+    });
+    int refused = 0;
+    for (int i = 0; i < 2000; ++i) {
+        refused += home.start() ? 0 : 1;
+        home.stop();
+    }
+    done = true;
+    checker.join();
+    EXPECT_EQ(refused, 0);
+}
+
+// "127.1" is this machine too, but not in a spelling the library knows, so it goes to the peer
+// unchecked as any other host would. (The name lookup itself is tested with a resolver of the
+// test's own: a test must not wait on the machine's resolver.)
+TEST_F(Mbrlink, AnyOtherSpellingOfThisMachineSkipsTheRunningCheck) {
+    FakePeer mascot({}, replyWith("SSTP/1.4 200 OK\r\n"));
+    EXPECT_EQ(lib.SstpSend("127.1", mascot.port(), "X", out()), 0);
     EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\n");
     EXPECT_EQ(mascot.requests().size(), 1u);
 }
 
 TEST_F(Mbrlink, ArgumentErrorsReturnTheirCodesWithoutConnectingOrWriting) {
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("OK"));
-    FakePeer mascot(0, {"ssp"}, replyWith("OK"));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith("OK"));
+    FakePeer mascot({"ssp"}, replyWith("OK"));
     const std::vector<std::pair<int, std::function<int32_t(char *)>>> cases = {
         {-1, [&](char *o) { return lib.Send(nullptr, nullptr, o); }},
         {-1, [&](char *o) { return lib.Send(nullptr, "", o); }},
@@ -148,56 +171,64 @@ TEST_F(Mbrlink, ArgumentErrorsReturnTheirCodesWithoutConnectingOrWriting) {
 }
 
 TEST_F(Mbrlink, FailedExchangesAreReportedInTheOutputWithResultZero) {
-    FakePeer mascot(0, {"sakura"}, replyWith("OK"));
+    FakePeer mascot({"sakura"}, replyWith("OK"));
     EXPECT_EQ(lib.SstpSend(nullptr, unusedPort(), "X", out()), 0);
     EXPECT_EQ(text(), "Error:Server Connection Failure");
-    EXPECT_EQ(lib.SstpSend("no-such-host.invalid", mascot.port(), "X", out()), 0);
-    EXPECT_EQ(text(), "Error:DNS Failure");
     // Only the low 16 bits of the port count.
     EXPECT_EQ(lib.SstpSend(nullptr, 0x10000 + mascot.port(), "X", out()), 0);
     EXPECT_EQ(text(), "OK");
 }
 
 TEST_F(Mbrlink, APeerClosingWithoutAReplyGivesAnEmptyText) {
-    FakePeer mascot(0, {"ssp"}, replyWith(""));
+    FakePeer mascot({"ssp"}, replyWith(""));
     EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "X", out()), 0);
     EXPECT_EQ(buffer[0], '\0');
 }
 
 TEST_F(Mbrlink, AChunkCountsUpToItsFirstNul) {
     using namespace std::string_literals;
-    FakePeer mascot(0, {"ssp"}, replyWith("SSTP/1.4 200 OK\r\nX-Sender: fake\r\n\r\n\0"s));
+    FakePeer mascot({"ssp"}, replyWith("SSTP/1.4 200 OK\r\nX-Sender: fake\r\n\r\n\0"s));
     EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "X", out()), 0);
     EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\nX-Sender: fake\r\n\r\n");
 
-    FakePeer cut(0, {"sakura"}, replyWith("head\0tail"s));
+    FakePeer cut({"sakura"}, replyWith("head\0tail"s));
     EXPECT_EQ(lib.SstpSend(nullptr, cut.port(), "X", out()), 0);
     EXPECT_EQ(text(), "head");
 }
 
 TEST_F(Mbrlink, AReplyOfSeveralMegabytesIsCutInsideTheCallersBuffer) {
-    FakePeer mascot(0, {"ssp"}, replyWith(std::string(4 << 20, 'x')));
+    FakePeer mascot({"ssp"}, replyWith(std::string(4 << 20, 'x')));
     EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "X", out()), 0);
     EXPECT_EQ(text(), std::string(MBRLINK_OUTPUT_SIZE - 1, 'x'));
     EXPECT_TRUE(std::all_of(buffer.begin() + MBRLINK_OUTPUT_SIZE, buffer.end(),
                             [](char c) { return c == Untouched; }));
 }
 
+// The silence is counted from the reply's first byte: a peer slow to begin (a busy host, a
+// loaded machine) is still heard, and one that never closes releases the caller after it.
 TEST_F(Mbrlink, APeerThatNeverClosesReleasesTheCallerWithWhatArrived) {
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("200 OK\r\n\r\n", PeerClose::Never));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith("200 OK\r\n\r\n", PeerClose::Never));
     EXPECT_EQ(lib.GetList(nullptr, out()), 0);
     EXPECT_EQ(text(), "200 OK\r\n\r\n");
+}
+
+TEST_F(Mbrlink, APeerThatBeginsItsReplyAfterTheSilenceLimitIsStillHeard) {
+    FakeZMemo zmemo({ZMemoMutex}, [](const std::string &) {
+        return PeerReply{"K", PeerClose::AfterReply, 2500ms};
+    });
+    EXPECT_EQ(lib.GetList(nullptr, out()), 0);
+    EXPECT_EQ(text(), "K");
 }
 
 // Mascot hosts such as ninix-aya answer at once and keep the connection open. The empty line
 // may arrive split across reads; whatever comes after it is not waited for.
 TEST_F(Mbrlink, AnSstpReplyEndsAtItsFirstEmptyLineWhileDscpReadsUntilThePeerCloses) {
     const std::string reply = "SSTP/1.4 200 OK\r\nCharset: UTF-8\r\n\r\nX-Late: after the reply\r\n";
-    FakePeer mascot(0, {"ssp"}, [&](const std::string &) { return PeerReply{reply, PeerClose::Never, 5ms}; });
+    FakePeer mascot({"ssp"}, [&](const std::string &) { return PeerReply{reply, PeerClose::Never, 5ms}; });
     EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "X", out()), 0);
     EXPECT_EQ(text(), "SSTP/1.4 200 OK\r\nCharset: UTF-8\r\n\r\n");
 
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith(reply));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith(reply));
     EXPECT_EQ(lib.GetList(nullptr, out()), 0);
     EXPECT_EQ(text(), reply);
 }
@@ -205,7 +236,7 @@ TEST_F(Mbrlink, AnSstpReplyEndsAtItsFirstEmptyLineWhileDscpReadsUntilThePeerClos
 // A peer that trickles its reply is never silent for long, so only the bound on the whole
 // exchange (about five seconds) releases the caller. The limit below is a safety margin only.
 TEST_F(Mbrlink, APeerThatDribblesItsReplyReleasesTheCallerWithWhatArrived) {
-    FakePeer mascot(0, {"ssp"}, [](const std::string &) {
+    FakePeer mascot({"ssp"}, [](const std::string &) {
         return PeerReply{std::string(MBRLINK_OUTPUT_SIZE, 'x'), PeerClose::AfterReply, 1500ms};
     });
     const auto start = std::chrono::steady_clock::now();

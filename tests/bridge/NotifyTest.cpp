@@ -9,7 +9,7 @@
 #include "engine/notify/GetField.h"
 #include "engine/notify/Sstp.h"
 #include "engine/notify/ZMemo.h"
-#include "fakes/FakePeer.h"
+#include "fakes/FakeZMemo.h"
 #include "fakes/NinixHome.h"
 #include "fakes/RecordingSoundPlayer.h"
 #include "fakes/RuntimeFolder.h"
@@ -41,7 +41,7 @@ class Notify : public ::testing::Test {
 };
 
 TEST_F(Notify, ACompletionListsTheScriptsThenPostsToEachInCodePageBytes) {
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, [](const std::string &request) {
+    FakeZMemo zmemo({ZMemoMutex}, [](const std::string &request) {
         if (request.starts_with("LIST"))
             return PeerReply{
                 "200 OK\r\nETag: E1, \x83\x81\x83\x82\r\nETag: E2, Script2\r\nConnection: close\r\n\r\n"};
@@ -89,7 +89,7 @@ TEST_F(Notify, TheListIsReadUpToConnectionCloseOrItsFirst103Lines) {
          {{"last", "in"}}},
     };
     for (const ListCase &c : cases) {
-        FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith(c.reply));
+        FakeZMemo zmemo({ZMemoMutex}, replyWith(c.reply));
         EXPECT_EQ(ScanZMemoScripts(ctx), QString::fromLatin1(c.reply)) << c.name;
         std::vector<std::pair<QString, QString>> found;
         for (const ZMemoScriptRecord &r : ctx.notify.ZMemoScripts)
@@ -107,7 +107,7 @@ TEST_F(Notify, AScanThatReachesNoScriptSaysWhyAndListsNothing) {
         ASSERT_TRUE(zmemoWithoutServer.create(ZMemoMutex));
         EXPECT_EQ(ScanZMemoScripts(ctx), ZMemoSetUpHelp);
     }
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("404 not found\r\nETag: e, s\r\n"));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith("404 not found\r\nETag: e, s\r\n"));
     EXPECT_EQ(NotifyZMemo(ctx, QStringLiteral("m")), ZMemoSetUpHelp);
     EXPECT_EQ(ctx.notify.ZMemoScriptCount(), 0);
     EXPECT_EQ(zmemo.requests(), Strings{"LIST DSCP/1.2\r\n\r\n"});
@@ -116,14 +116,14 @@ TEST_F(Notify, AScanThatReachesNoScriptSaysWhyAndListsNothing) {
 }
 
 TEST_F(Notify, PostingWithoutScriptsSendsNothing) {
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("200 OK"));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith("200 OK"));
     EXPECT_EQ(PostToScripts(ctx, QStringLiteral("艦隊が帰投しました。")), QString());
     EXPECT_TRUE(zmemo.requests().empty());
 }
 
 TEST_F(Notify, TheSstpTestSendsTheDefaultTemplateForAnExpedition) {
     using namespace std::string_literals;
-    FakePeer mascot(0, {"sakura"}, replyWith("SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n\0"s));
+    FakePeer mascot({"sakura"}, replyWith("SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n\0"s));
 
     EXPECT_EQ(TestSstp(ctx, QString::number(mascot.port()) + QStringLiteral("abc"), DefaultSstpMsg),
               QStringLiteral("SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n"));
@@ -144,7 +144,7 @@ TEST_F(Notify, TheSstpTestSendsTheDefaultTemplateForAnExpedition) {
 // backslash and a percent sign arrive escaped, the template as written; the references stay plain.
 TEST_F(Notify, ACompletionSpeaksTheMemoAsTextAndNeverAsScript) {
     addBuiltInCategories(ctx);
-    FakePeer mascot(0, {"sakura"}, replyWith("SSTP/1.4 200 OK"));
+    FakePeer mascot({"sakura"}, replyWith("SSTP/1.4 200 OK"));
     ctx.settings.UseWav = false;
     ctx.settings.SendSSTP = true;
     ctx.settings.PortSSTP = QString::number(mascot.port());
@@ -169,15 +169,18 @@ TEST_F(Notify, ACompletionSpeaksTheMemoAsTextAndNeverAsScript) {
                                bytes(QStringLiteral("海上護衛任務")))}));
 }
 
+// Nothing listens on the port the test picks: a mascot host running on its default port 9801
+// (as on a user's desktop) must not change the outcome.
 TEST_F(Notify, SstpFailuresBecomeTextsForTheUser) {
     const QString script = QStringLiteral("\\0hi\\e");
-    EXPECT_EQ(SendSstp(ctx, 9801, script, QStringLiteral("遠征"), QStringLiteral("m")),
+    const std::uint16_t closedPort = unusedPort();
+    EXPECT_EQ(SendSstp(ctx, closedPort, script, QStringLiteral("遠征"), QStringLiteral("m")),
               QStringLiteral("伺か、または互換ソフトが起動していません。"));
     platform::NamedMutex ssp;
     ASSERT_TRUE(ssp.create("ssp"));
-    EXPECT_EQ(SendSstp(ctx, 9801, script, QStringLiteral("遠征"), QStringLiteral("m")),
-              QStringLiteral("指定のポート(9801)に接続できません。"));
-    FakePeer noTarget(0, {}, replyWith("404 Not Found\r\n\r\n"));
+    EXPECT_EQ(SendSstp(ctx, closedPort, script, QStringLiteral("遠征"), QStringLiteral("m")),
+              QStringLiteral("指定のポート(%1)に接続できません。").arg(closedPort));
+    FakePeer noTarget({}, replyWith("404 Not Found\r\n\r\n"));
     EXPECT_EQ(SendSstp(ctx, noTarget.port(), script, QStringLiteral("遠征"), QStringLiteral("m")),
               QStringLiteral("SSTPを送信できる対象が存在しません。"));
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -188,8 +191,8 @@ TEST_F(Notify, SstpFailuresBecomeTextsForTheUser) {
 TEST_F(Notify, ALibraryThatCannotBeLoadedGivesATextInsteadOfEndingTheProgram) {
     const LoadedMbrlink alreadyInProcess;
     ASSERT_TRUE(alreadyInProcess.loaded());
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {ZMemoMutex}, replyWith("ETag: e, s\r\n"));
-    FakePeer mascot(0, {"ssp"}, replyWith("SSTP/1.4 200 OK"));
+    FakeZMemo zmemo({ZMemoMutex}, replyWith("ETag: e, s\r\n"));
+    FakePeer mascot({"ssp"}, replyWith("SSTP/1.4 200 OK"));
 
     QTemporaryDir empty, broken;
     QFile junk(broken.filePath(QStringLiteral(NORVANE_BRIDGE_FILE)));

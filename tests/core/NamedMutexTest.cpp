@@ -3,7 +3,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 class NamedMutexTest : public ::testing::Test {
@@ -48,4 +50,22 @@ TEST_F(NamedMutexTest, SeenFromAnotherProcessAndFreedWhenItDies) {
     waitpid(child, nullptr, 0);
     EXPECT_FALSE(platform::NamedMutex::exists("sakura"));
     EXPECT_TRUE(mine.create("sakura"));
+}
+
+// A look from another thread, as another program's look would be, never holds the mutex even
+// for a moment: every take in the meantime succeeds.
+TEST_F(NamedMutexTest, ALookNeverTakesTheMutex) {
+    std::atomic<bool> done{false};
+    std::thread looker([&] {
+        while (!done)
+            (void)platform::NamedMutex::exists("norvaneMutex");
+    });
+    int refused = 0;
+    for (int i = 0; i < 2000; ++i) {
+        platform::NamedMutex m;
+        refused += m.create("norvaneMutex") ? 0 : 1;
+    }
+    done = true;
+    looker.join();
+    EXPECT_EQ(refused, 0);
 }

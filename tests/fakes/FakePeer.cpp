@@ -68,8 +68,8 @@ bool sendAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-FakePeer::FakePeer(std::uint16_t port, std::initializer_list<const char *> mutexNames, Responder responder)
-    : responder_(std::move(responder)), listener_(listenOn(port)), port_(boundPort(listener_)) {
+FakePeer::FakePeer(std::initializer_list<const char *> mutexNames, Responder responder)
+    : responder_(std::move(responder)), listener_(listenOn(0)), port_(boundPort(listener_)) {
     for (const char *name : mutexNames) {
         mutexes_.push_back(std::make_unique<platform::NamedMutex>());
         if (!mutexes_.back()->create(name))

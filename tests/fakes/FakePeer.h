@@ -32,8 +32,8 @@ class FakePeer {
   public:
     using Responder = std::function<PeerReply(const std::string &request)>;
 
-    // port 0 picks a free port; mutexNames are held for the peer's life.
-    FakePeer(std::uint16_t port, std::initializer_list<const char *> mutexNames, Responder responder);
+    // Listens on a port that the system picks free; mutexNames are held for the peer's life.
+    FakePeer(std::initializer_list<const char *> mutexNames, Responder responder);
     ~FakePeer();
     FakePeer(const FakePeer &) = delete;
     FakePeer &operator=(const FakePeer &) = delete;

@@ -47,17 +47,31 @@ TEST(CompletionSound, TheChimeIsAShortSixteenBitWaveThatStartsAndEndsInSilence) 
     EXPECT_LT(std::abs(int(sample(frames - 1))), 100) << "no click at the end";
 }
 
+// The entry falls due a little after start-up: one already due when it is loaded completes
+// without a sound. A start slower than that lead (a loaded machine) proves nothing either way, so
+// the program starts afresh with twice the lead; only a program that had settled before its entry
+// fell due is held to playing it.
 TEST(CompletionSound, AFreshPortableStartPlaysTheChimeAtTheFirstCompletion) {
     NullAudioSink sink;
     ASSERT_TRUE(sink.failure().isEmpty()) << sink.failure().toStdString();
-    ProgramFolder folder;
-    // Due a little after start-up: an entry already due when it is loaded completes without a sound.
-    addTimeTable(folder.w.ctx, SystemClock().now().addWallSeconds(4), 3, {}, QStringLiteral("建造"), {}, {},
-                 {}, 0, 60);
-    ASSERT_TRUE(outputData(folder.w.ctx));
+    for (std::chrono::seconds lead = 4s; lead <= 32s; lead *= 2) {
+        ProgramFolder folder;
+        const auto dueAt = std::chrono::steady_clock::now() + lead;
+        addTimeTable(folder.w.ctx, SystemClock().now().addWallSeconds(lead.count()), 3, {},
+                     QStringLiteral("建造"), {}, {}, {}, 0, 60);
+        ASSERT_TRUE(outputData(folder.w.ctx));
+        const int streamsBefore = sink.streams();
 
-    ProgramProcess program(folder.path());
-    EXPECT_TRUE(waitUntil([&] { return sink.streams() == 1; }, 20s));
-    program.sendSignal(SIGTERM);
-    EXPECT_EQ(program.waitForExit(20s), 0);
+        ProgramProcess program(folder.path());
+        const bool settledBeforeDue =
+            program.waitUntilIdle(lead) && std::chrono::steady_clock::now() < dueAt - 500ms;
+        if (settledBeforeDue) {
+            EXPECT_TRUE(waitUntil([&] { return sink.streams() == streamsBefore + 1; }, lead + 20s));
+        }
+        program.sendSignal(SIGTERM);
+        EXPECT_EQ(program.waitForExit(20s), 0);
+        if (settledBeforeDue)
+            return;
+    }
+    FAIL() << "the program never settled within half a minute of its start";
 }

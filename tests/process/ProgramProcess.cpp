@@ -103,21 +103,24 @@ bool ProgramProcess::holdsInstanceMutex() const {
     return !runtimeFolder_.empty() && holdsLockOn(runtimeFolder_ + "/norvaneMutex.lock");
 }
 
-// Read from /proc/locks rather than probed with flock(): a probe holds the lock for a moment,
-// and a program starting in that moment would take itself for a second instance.
+// Read from the kernel's view of the child's open files rather than probed with a lock of our
+// own: a probe holds the lock for a moment, and a program starting in that moment would take
+// itself for a second instance. An open file's fdinfo lists the locks that belong to it.
 bool ProgramProcess::holdsLockOn(const std::string &path) const {
     struct stat lockFile = {};
     if (stat(path.c_str(), &lockFile) != 0)
         return false;
-    const std::string inodeSuffix = ":" + std::to_string(lockFile.st_ino);
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, kind, advisory, access, pid, device;
-        fields >> number >> kind >> advisory >> access >> pid >> device;
-        if (kind == "FLOCK" && access == "WRITE" && pid == std::to_string(pid_) &&
-            device.ends_with(inodeSuffix))
-            return true;
+    const std::string process = "/proc/" + std::to_string(pid_);
+    std::error_code error;
+    for (const auto &fd : std::filesystem::directory_iterator(process + "/fd", error)) {
+        struct stat file = {};
+        if (stat(fd.path().c_str(), &file) != 0 || file.st_dev != lockFile.st_dev ||
+            file.st_ino != lockFile.st_ino)
+            continue;
+        std::ifstream info(process + "/fdinfo/" + fd.path().filename().string());
+        for (std::string line; std::getline(info, line);)
+            if (line.starts_with("lock:") && line.find(" WRITE ") != std::string::npos)
+                return true;
     }
     return false;
 }

@@ -36,7 +36,7 @@ class ProgramProcess {
     ProgramProcess &operator=(const ProgramProcess &) = delete;
 
     bool started() const { return pid_ > 0; }
-    // True while this process holds an exclusive flock on the file at path.
+    // True while this process holds an exclusive lock on the file at path.
     bool holdsLockOn(const std::string &path) const;
     // True once this process has taken the single-instance mutex "norvaneMutex" in its runtime folder.
     bool holdsInstanceMutex() const;

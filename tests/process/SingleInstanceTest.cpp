@@ -55,3 +55,26 @@ TEST_P(SingleInstance, SecondCopyIsRefusedAndTouchesNoFile) {
 INSTANTIATE_TEST_SUITE_P(RuntimeFolders, SingleInstance, ::testing::Bool(), [](const auto &info) {
     return info.param ? std::string("AnotherRuntimeFolder") : std::string("SameRuntimeFolder");
 });
+
+// Two copies started in the same moment: the locks alone decide, so exactly one of each pair
+// runs, however the two starts interleave.
+TEST(SingleInstanceRace, OfTwoCopiesStartedTogetherExactlyOneRuns) {
+    for (int pair = 0; pair < 20; ++pair) {
+        ProgramFolder folder;
+        ProgramProcess first(folder.path()), second(folder.path());
+        const auto runs = [&](const ProgramProcess &copy) {
+            return copy.holdsInstanceMutex() && copy.holdsLockOn(folder.dataFolderLock());
+        };
+        ASSERT_TRUE(waitUntil([&] { return runs(first) || runs(second); }, 30s)) << "pair " << pair;
+        for (const ProgramProcess *copy : {&first, &second})
+            EXPECT_TRUE(copy->waitUntilIdle(30s)) << "pair " << pair;
+        EXPECT_TRUE(first.running() && second.running()) << "the refused copy waits for the user";
+        EXPECT_NE(first.holdsInstanceMutex(), second.holdsInstanceMutex()) << "pair " << pair;
+        EXPECT_NE(first.holdsLockOn(folder.dataFolderLock()), second.holdsLockOn(folder.dataFolderLock()))
+            << "pair " << pair;
+        for (ProgramProcess *copy : {&first, &second}) {
+            copy->sendSignal(SIGTERM);
+            EXPECT_EQ(copy->waitForExit(20s), 0) << "pair " << pair;
+        }
+    }
+}

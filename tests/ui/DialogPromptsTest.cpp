@@ -1,5 +1,6 @@
 // The real prompts, answered from inside their own event loop.
 #include "ui/DialogPrompts.h"
+#include "ModalAnswer.h"
 #include "app/OpenDialog.h"
 #include "support/NamedCase.h"
 #include "ui/QtJapanese.h"
@@ -29,9 +30,7 @@ struct ShownBox {
 // A message (the second instance's, a save failure, a fatal error) is its text and an OK button.
 TEST(DialogPrompts, AMessageHasAnOkButtonAndNoIcon) {
     ShownBox shown;
-    QTimer::singleShot(0, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
+    answerNextModal<QMessageBox>([&shown](QMessageBox *box) {
         shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
         box->buttons().first()->click();
     });
@@ -44,16 +43,9 @@ TEST(DialogPrompts, AMessageHasAnOkButtonAndNoIcon) {
 
 // A new category's name arrives through the input box and is kept in category2.dat.
 TEST(DialogPrompts, TheInputBoxAnswersOnlyWhatTheDataFilesCanHold) {
-    QTimer::singleShot(0, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<QInputDialog *>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "no input box";
-            if (modal)
-                modal->close(); // or its modal loop would never end
-            return;
-        }
+    answerNextModal<QInputDialog>([](QInputDialog *dialog) {
         QLineEdit *box = dialog->findChild<QLineEdit *>();
+        ASSERT_TRUE(box);
         box->insert(QStringLiteral("任務\t2"));
         box->insert(QStringLiteral("😀"));
         dialog->accept();
@@ -66,18 +58,12 @@ TEST(DialogPrompts, TheInputBoxAnswersOnlyWhatTheDataFilesCanHold) {
 // The description names the patterns already; the chooser shows it once, and still filters.
 TEST(DialogPrompts, TheFileChooserShowsTheDescriptionAsGiven) {
     QStringList shown, filters;
-    QTimer::singleShot(0, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
-            const auto *types = chooser->findChild<QComboBox *>(u"fileTypeCombo"_qs);
-            for (int i = 0; types && i < types->count(); ++i)
-                shown.append(types->itemText(i));
-            filters = chooser->nameFilters();
-        } else {
-            ADD_FAILURE() << "no file chooser";
-        }
-        if (modal)
-            modal->close();
+    answerNextModal<QFileDialog>([&](QFileDialog *chooser) {
+        const auto *types = chooser->findChild<QComboBox *>(u"fileTypeCombo"_qs);
+        for (int i = 0; types && i < types->count(); ++i)
+            shown.append(types->itemText(i));
+        filters = chooser->nameFilters();
+        chooser->reject();
     });
     const OpenFileFilter pictures = openFileFilter(FileKind::Picture);
     EXPECT_EQ(DialogPrompts().chooseFile(pictures.description, pictures.pattern, QDir::tempPath()),
@@ -102,14 +88,12 @@ TEST(DialogPrompts, QtsOwnButtonsReadInJapanese) {
     const std::unique_ptr<QTranslator> japanese = installQtJapanese();
     ASSERT_TRUE(japanese) << "qtbase_ja, from the package qt6-translations-l10n";
     QStringList question, input;
-    QTimer::singleShot(0, [&question] {
-        QWidget *box = QApplication::activeModalWidget();
+    answerNextModal<QMessageBox>([&question](QMessageBox *box) {
         question = buttonTexts(box);
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_FALSE(DialogPrompts().askYesNo(u"削除しても良いですか？"_qs, u"予定の削除"_qs));
-    QTimer::singleShot(0, [&input] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    answerNextModal<QInputDialog>([&input](QInputDialog *dialog) {
         input = buttonTexts(dialog);
         dialog->reject();
     });
@@ -129,9 +113,7 @@ class QuestionBox : public testing::TestWithParam<KeyCase> {
   protected:
     // Presses the key in the box the question opens, once its modal loop runs.
     bool answerWithKey(const std::function<bool()> &ask) {
-        QTimer::singleShot(0, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(box);
+        answerNextModal<QMessageBox>([this](QMessageBox *box) {
             shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
             QTest::keyClick(box, GetParam().key);
         });

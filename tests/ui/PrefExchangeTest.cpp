@@ -4,7 +4,7 @@
 #include "WindowsFixture.h"
 #include "app/Settings.h"
 #include "core/CodePage.h"
-#include "fakes/FakePeer.h"
+#include "fakes/FakeZMemo.h"
 #include "fakes/RuntimeFolder.h"
 #include "ui/FrmPref.h"
 
@@ -62,7 +62,7 @@ class PrefExchange : public WindowsFixture {
 
 TEST_F(PrefExchange, TheSstpTestSendsTheBoxesAsTheyStandOnceWhateverIsClickedDuringTheWait) {
     QAbstractButton *send = control<QAbstractButton>("cmdSendSSTP");
-    FakePeer mascot(0, {"sakura"}, [&](const std::string &) {
+    FakePeer mascot({"sakura"}, [&](const std::string &) {
         clickDuringTheWait(send);
         return PeerReply{"SSTP/1.4 200 OK\r\nCharset: Shift_JIS\r\n\r\n"};
     });
@@ -89,7 +89,7 @@ TEST_F(PrefExchange, TheSstpTestSendsTheBoxesAsTheyStandOnceWhateverIsClickedDur
 
 TEST_F(PrefExchange, TheScanListsTheScriptsAndTheSendTestPostsToEachOfThem) {
     QAbstractButton *scan = control<QAbstractButton>("cmdScan");
-    FakePeer zmemo(MBRLINK_DSCP_PORT, {"TMemoManWndMutex"}, [&](const std::string &request) {
+    FakeZMemo zmemo({"TMemoManWndMutex"}, [&](const std::string &request) {
         if (!request.starts_with("LIST"))
             return PeerReply{"200 OK"};
         clickDuringTheWait(scan);

@@ -1,6 +1,7 @@
 // The whole program in a temporary folder: start-up, shutdown and fatal errors, driven through
 // the seams.
 #include "ui/Program.h"
+#include "ModalAnswer.h"
 #include "fakes/RecordingSoundPlayer.h"
 #include "fakes/RuntimeFolder.h"
 #include "support/NamedCase.h"
@@ -341,14 +342,7 @@ TEST_F(ProgramTest, FatalErrorWritesNothingAndFreesTheGuard) {
 
 // Runs act on the preferences dialog once it has opened modally.
 void whilePreferencesOpen(const std::function<void(FrmPref &)> &act) {
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<FrmPref *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "the preferences dialog is not open";
-            return;
-        }
-        act(*dialog);
-    });
+    answerNextModal<FrmPref>([act](FrmPref *dialog) { act(*dialog); });
 }
 
 TEST_F(ProgramTest, EitherWindowsWrenchOpensThePreferencesAndShutdownWritesWhatWasSet) {
