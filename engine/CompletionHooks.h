@@ -17,4 +17,8 @@ struct CompletionHooks {
         SendSstp = ::SendSstp;
     // Flashes the compact window when it is shown, otherwise the main window.
     std::function<void()> flashVisibleWindow;
+    // Runs a completion's exchanges with the two programs, which take the context they are given.
+    // Unset: at once, on the completion's own context; the program's clock puts them on a worker
+    // thread.
+    std::function<void(std::function<void(AppContext &exchangeContext)> exchanges)> runExchanges;
 };

@@ -45,7 +45,6 @@ bool Program::Main() {
     loadDataFiles(ctx_);
     ctx_.CurrentProcName = QStringLiteral("Main");
 
-    ctx_.SuppressEvents = true;
     buildWindows();
     applyBackgrounds();
     top_->viewTimeTable(0);
@@ -58,7 +57,6 @@ bool Program::Main() {
     mini_->MiniRecIndex = 0;
     mini_->showminiRec(0);
     mini_->setMiniRecPos(0);
-    ctx_.SuppressEvents = false;
 
     top_->move(toPixels(position));
     mini_->move(toPixels(position));
@@ -66,6 +64,7 @@ bool Program::Main() {
         mini_->show();
     else
         top_->show();
+    scheduler_->start();
     // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
     // it follows right after that window has come up.
     QTimer::singleShot(0, this, [this] { addTrayIcon(); });
@@ -95,9 +94,10 @@ void Program::endUnattended() {
 void Program::buildWindows() {
     CompletionHooks hooks{seams_.sound};
     hooks.flashVisibleWindow = [this] { flashVisibleWindow(*top_, *mini_); };
-    completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
-    top_ = std::make_unique<FrmTop>(ctx_, *completion_);
-    mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
+    scheduler_ = std::make_unique<Scheduler>(ctx_, std::move(hooks));
+    top_ = std::make_unique<FrmTop>(ctx_, *scheduler_);
+    mini_ = std::make_unique<FrmMini>(ctx_, *scheduler_);
+    windowSwitch_ = std::make_unique<WindowSwitch>(ctx_, *scheduler_, *top_, *mini_);
     connect(top_.get(), &FrmTop::repairCalculatorRequested, this,
             [this] { repairCalculator().showRepair(); });
     connect(top_.get(), &FrmTop::tallyCounterRequested, this, [this] {
@@ -190,6 +190,7 @@ void Program::LastProc(Attendance attendance) {
         ctx_.CurrentProcName = QStringLiteral("LastProc");
         writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
         saveDataFiles(ctx_, reportFailure);
+        scheduler_->finishExchanges();
     } catch (...) {
         endAfterFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()), attendance);
         return;

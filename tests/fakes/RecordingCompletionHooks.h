@@ -21,7 +21,8 @@ struct RecordedEffects {
                     log.append(QStringLiteral("sstp %1|%2|%3|%4").arg(port).arg(script, name, memo));
                     return QString();
                 },
-                [this] { log.append(QStringLiteral("flash")); }};
+                [this] { log.append(QStringLiteral("flash")); },
+                {}};
     }
     QStringList starting(const QString &prefix) const {
         QStringList found;
