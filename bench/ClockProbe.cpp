@@ -1,7 +1,8 @@
 // The program exactly as it runs, with two watches for bench/clock.sh, both from the first exposed
 // window on. NORVANE_PROBE_HIDE=<seconds> hides the windows that much later, as the tray icon's
-// double click does. NORVANE_PROBE_STALLS=<seconds> runs a 1 ms timer on the GUI thread for that long and
-// prints the longest gap between its firings: the longest the window could not have answered.
+// double click does. NORVANE_PROBE_STALLS=<seconds> runs a 1 ms timer on the GUI thread for that long,
+// from three seconds on (start-up's own work done), and prints the longest gap between its
+// firings and when it ended: the longest the window could not have answered.
 #include "ui/ProgramMain.h"
 
 #include <QApplication>
@@ -42,14 +43,20 @@ class ClockProbe : public QObject {
         watch_.setTimerType(Qt::PreciseTimer);
         connect(&watch_, &QTimer::timeout, this, [this] {
             const qint64 now = elapsed_.nsecsElapsed();
-            longest_ = std::max(longest_, now - last_);
+            if (now - last_ > longest_) {
+                longest_ = now - last_;
+                longestEnded_ = now;
+            }
             last_ = now;
         });
-        elapsed_.start();
-        watch_.start(1);
-        QTimer::singleShot(seconds * 1000, this, [this] {
+        QTimer::singleShot(3000, this, [this] {
+            elapsed_.start();
+            watch_.start(1);
+        });
+        QTimer::singleShot((3 + seconds) * 1000, this, [this] {
             watch_.stop();
-            std::printf("longest gap of the GUI thread: %.1f ms\n", double(longest_) / 1e6);
+            std::printf("longest gap of the GUI thread: %.1f ms (ended %.1f s after the first window)\n",
+                        double(longest_) / 1e6, 3 + double(longestEnded_) / 1e9);
             std::fflush(stdout);
         });
     }
@@ -59,6 +66,7 @@ class ClockProbe : public QObject {
     QElapsedTimer elapsed_;
     qint64 last_ = 0;
     qint64 longest_ = 0;
+    qint64 longestEnded_ = 0;
 };
 
 } // namespace

@@ -48,14 +48,13 @@ folder() {
     echo "$dir"
 }
 
-peer() { # port mode name: starts a peer, prints its port
-    python3 bench/peer.py "$1" "$2" "$work/$3.port" "$work/$3.log" &
+peer() { # port mode name: starts a peer; its port is then in $work/name.port
+    python3 bench/peer.py "$1" "$2" "$work/$3.port" "$work/$3.log" >/dev/null 2>&1 &
     pids+=($!)
     while [ ! -s "$work/$3.port" ]; do sleep 0.1; done
-    cat "$work/$3.port"
 }
 hold() { # a named mutex of an outside program, held as long as the benchmark runs
-    flock "$XDG_RUNTIME_DIR/$1.lock" sleep 100000 &
+    flock "$XDG_RUNTIME_DIR/$1.lock" sleep 100000 >/dev/null 2>&1 &
     pids+=($!)
 }
 
@@ -79,14 +78,15 @@ wakeups() { # label folder program [env...]
         END { printf "%-34s %d of 3, latest %.0f ms after its second\n", "  completions reached the host:", n, worst * 1000 }'
 }
 
-# The longest gap of the GUI thread over 30 s in which three entries complete.
+# The longest gap of the GUI thread over 27 s in which three entries complete.
 stalls() { # label folder
     local out
-    out=$(NORVANE_PROBE_STALLS=30 timeout 34 "$2/clock_probe" 2>/dev/null | grep 'longest gap' || true)
+    out=$(NORVANE_PROBE_STALLS=27 timeout 34 "$2/clock_probe" 2>/dev/null | grep 'longest gap' || true)
     printf '%-34s %s\n' "$1" "${out#longest gap of the GUI thread: }"
 }
 
-host=$(peer 0 answer host)
+peer 0 answer host
+host=$(cat "$work/host.port")
 hold sakura
 echo "== Wake-ups of the GUI thread ($QT_QPA_PLATFORM platform), sound off (goal <= 1.2/s shown, <= 0.1/s hidden)"
 DUE="20 35 50"
@@ -96,8 +96,9 @@ wakeups "hidden as in the tray:" \
     "$(folder hidden BEEP.USEWAV=False COM.sendSSTP=True COM.PORTSSTP="$host")" clock_probe NORVANE_PROBE_HIDE=1
 
 echo "== Longest gap of the GUI thread while three entries complete (goal <= 16 ms; the probe's own timer is 1 ms)"
-silent=$(peer 0 silent mascot)
-peer 21923 silent zmemo >/dev/null
+peer 0 silent mascot
+silent=$(cat "$work/mascot.port")
+peer 21923 silent zmemo
 hold TMemoManWndMutex
 DUE="8 14 20"
 stalls "ZMemo and mascot never answer:" \

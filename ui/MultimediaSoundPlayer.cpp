@@ -32,7 +32,7 @@ QMediaPlayer *MultimediaSoundPlayer::playerFor(const QString &path) {
         return found->player;
     if (found->modified == file.lastModified() && found->size == file.size())
         return nullptr;
-    found->player->deleteLater();
+    delete found->player;
     return load(path, file);
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/InstanceMutex.h"
 #include "core/platform/FolderLock.h"
-#include "core/platform/TerminationSignals.h"
+#include "core/TerminationSignals.h"
 #include "data/AppContext.h"
 #include "engine/Scheduler.h"
 #include "ui/FrmCount.h"

@@ -1,6 +1,7 @@
 // The program's side of the bridge library: loading it, and reading what it hands back.
 #pragma once
 
+#include "bridge/mbrlink.h"
 #include "data/AppContext.h"
 
 #include <QByteArray>
@@ -11,6 +12,13 @@
 inline const QString BridgeNotLoaded = QStringLiteral("mbrlink を読み込めませんでした。");
 // Shown when the library refuses a call outright (result -1).
 inline const QString NoCommandText = QStringLiteral("コマンドが指定されていません。");
+
+// The three exports of mbrlink the program calls.
+struct BridgeEntryPoints {
+    mbrlink_GetList_fn GetList = nullptr;
+    mbrlink_Send_fn Send = nullptr;
+    mbr_SSTP_Send_fn SstpSend = nullptr;
+};
 
 // The library's entry points; loads it from the executable's folder at the first call. Null when it
 // cannot be loaded (a later call tries again).
