@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/InstanceMutex.h"
-#include "core/platform/FolderLock.h"
 #include "core/TerminationSignals.h"
+#include "core/platform/FolderLock.h"
 #include "data/AppContext.h"
 #include "engine/Scheduler.h"
 #include "ui/FrmCount.h"

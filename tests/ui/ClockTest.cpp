@@ -95,8 +95,9 @@ TEST_F(RunningClock, TheWindowDrawsOnWhileACompletionsExchangeHangs) {
     ctx.settings.SendSSTP = true;
     ctx.settings.PortSSTP = QString::number(mascot.port());
     std::atomic<bool> exchanging = false;
-    scheduler.completion().hooks.SendSstp = [&](AppContext &exchangeContext, qint32 port, const QString &script,
-                                                 const QString &name, const QString &memo) {
+    scheduler.completion().hooks.SendSstp = [&](AppContext &exchangeContext, qint32 port,
+                                                const QString &script, const QString &name,
+                                                const QString &memo) {
         exchanging = true;
         const QString result = SendSstp(exchangeContext, port, script, name, memo);
         exchanging = false;
