@@ -9,7 +9,8 @@ namespace {
 // Exchanges only ever tell the user something; they never ask.
 class ForwardedPrompts final : public Prompts {
   public:
-    explicit ForwardedPrompts(std::function<void(const QString &, const QString &)> show) : show_(std::move(show)) {}
+    explicit ForwardedPrompts(std::function<void(const QString &, const QString &)> show)
+        : show_(std::move(show)) {}
 
     void message(const QString &text, const QString &title) override { show_(text, title); }
     bool askYesNo(const QString &, const QString &) override { return false; }
@@ -25,8 +26,7 @@ class ForwardedPrompts final : public Prompts {
 
 struct ExchangeWorker::Shared {
     Shared(AppContext &gui, QObject &side)
-        : guiSide(&side), guiContext(&gui),
-          prompts([this](const QString &text, const QString &title) {
+        : guiSide(&side), guiContext(&gui), prompts([this](const QString &text, const QString &title) {
               toGuiThread([text, title](AppContext &ctx) { ctx.prompts.message(text, title); });
           }),
           context(gui.dataFolder, gui.executableFolder, gui.clock, prompts) {}
@@ -37,7 +37,8 @@ struct ExchangeWorker::Shared {
         if (!guiSide)
             return;
         AppContext *gui = guiContext;
-        QMetaObject::invokeMethod(guiSide, [gui, action = std::move(action)] { action(*gui); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            guiSide, [gui, action = std::move(action)] { action(*gui); }, Qt::QueuedConnection);
     }
 
     void run() {
@@ -53,10 +54,11 @@ struct ExchangeWorker::Shared {
             try {
                 exchanges(context);
             } catch (...) {
-                toGuiThread([error = std::current_exception(), name = context.CurrentProcName](AppContext &ctx) {
-                    ctx.CurrentProcName = name;
-                    std::rethrow_exception(error);
-                });
+                toGuiThread(
+                    [error = std::current_exception(), name = context.CurrentProcName](AppContext &ctx) {
+                        ctx.CurrentProcName = name;
+                        std::rethrow_exception(error);
+                    });
             }
             lock.lock();
             running = false;

@@ -18,7 +18,8 @@ constexpr qint64 AfterTheSecondMs = 3;
 } // namespace
 
 Scheduler::Scheduler(AppContext &ctx, CompletionHooks hooks, QObject *parent)
-    : QObject(parent), ctx_(ctx), completion_(ctx, std::move(hooks)), editing_(ctx), serverTime_(ctx, editing_) {
+    : QObject(parent), ctx_(ctx), completion_(ctx, std::move(hooks)), editing_(ctx),
+      serverTime_(ctx, editing_) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Scheduler::tick);
