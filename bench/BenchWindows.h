@@ -24,7 +24,7 @@ struct BenchWindows {
     ScriptedPrompts prompts;
     AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
     RecordedEffects effects;
-    Completion completion{ctx, effects.hooks()};
-    FrmTop top{ctx, completion};
-    FrmMini mini{ctx, completion, top};
+    Scheduler scheduler{ctx, effects.hooks()};
+    FrmTop top{ctx, scheduler};
+    FrmMini mini{ctx, scheduler};
 };

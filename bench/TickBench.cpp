@@ -1,6 +1,6 @@
-// One tick of each window at 100,000 entries. The idle tick (nothing due) must stay within
-// 50 µs, also with the automatic server-time entries on, whose check runs on both ticks; the
-// walk after a table change is shown beside it as the price of an edit. And a memo keystroke,
+// The clock's wake-up and each window's drawing at 100,000 entries. The idle wake-up (nothing
+// due) must stay within 50 µs, also with the automatic server-time entries on; the walk after a
+// table change is shown beside it as the price of an edit. And a memo keystroke,
 // which redraws the page shown and nothing else.
 #include "BenchWindows.h"
 #include "QtBenchmarkMain.h"
@@ -34,8 +34,7 @@ struct World : BenchWindows {
         mini.showminiRec(mini.MiniRecIndex);
         // The first tick walks the table once and remembers the earliest due moment; it adds
         // the automatic entries, which the check then finds in place.
-        top.tick();
-        mini.tick();
+        scheduler.tick();
     }
 };
 
@@ -43,7 +42,7 @@ World &world() {
     return sharedWorld<World>();
 }
 
-// Nine ticks in ten: the second shown is still the current one.
+// A redraw within the second already drawn (a nested tick, a second signal).
 void BM_IdleTickMainWindow(benchmark::State &state) {
     World &w = world();
     for (auto _ : state)
@@ -75,46 +74,34 @@ void BM_IdleTickCompactWindow(benchmark::State &state) {
 }
 BENCHMARK(BM_IdleTickCompactWindow)->Unit(benchmark::kMicrosecond);
 
-// What the two timers run ten times a second each, server-time check included.
-void BM_IdleTickBothWindowsWithServerTime(benchmark::State &state) {
+// What the clock runs once a second while a window is shown, server-time check included.
+void BM_IdleWakeUpWithServerTime(benchmark::State &state) {
     World &w = world();
     const qsizetype entriesBefore = w.ctx.TimeTable.size();
-    for (auto _ : state) {
-        w.top.tick();
-        w.mini.tick();
-    }
+    for (auto _ : state)
+        w.scheduler.tick();
     state.counters["added"] = double(w.ctx.TimeTable.size() - entriesBefore);
 }
-BENCHMARK(BM_IdleTickBothWindowsWithServerTime)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleWakeUpWithServerTime)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleCompletionWalk(benchmark::State &state) {
     World &w = world();
     const LocalDateTime now = w.clock.now();
     for (auto _ : state)
-        w.completion.completeDueEntries(now);
+        w.scheduler.completion().completeDueEntries(now);
 }
 BENCHMARK(BM_IdleCompletionWalk)->Unit(benchmark::kMicrosecond);
 
-// What a tick costs right after an edit or a removal: one walk of the whole table.
+// What a wake-up costs right after an edit or a removal: the completion walk of the whole table
+// and, once, the server-time check's walk.
 void BM_TickAfterTableEdit(benchmark::State &state) {
     World &w = world();
     for (auto _ : state) {
         w.ctx.TimeTable.setMemo(0, QStringLiteral("edited"));
-        w.top.viewTimeTableRealTime();
+        w.scheduler.tick();
     }
 }
 BENCHMARK(BM_TickAfterTableEdit)->Unit(benchmark::kMicrosecond);
-
-// Both timers after an edit: the completion walk and, once, the server-time check's walk.
-void BM_TicksBothWindowsAfterTableEdit(benchmark::State &state) {
-    World &w = world();
-    for (auto _ : state) {
-        w.ctx.TimeTable.setMemo(0, QStringLiteral("edited"));
-        w.top.tick();
-        w.mini.tick();
-    }
-}
-BENCHMARK(BM_TicksBothWindowsAfterTableEdit)->Unit(benchmark::kMicrosecond);
 
 // A memo typed into the editor of an entry in a 10,000-entry table: each keystroke stores the
 // memo and draws the page shown; with painted:1 the window's paint of it is included.

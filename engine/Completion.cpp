@@ -39,6 +39,19 @@ void Completion::completeDueEntries(LocalDateTime now) {
     reportCompletedTogether();
 }
 
+std::optional<LocalDateTime> Completion::nextDue() const {
+    std::optional<LocalDateTime> earliest;
+    for (qsizetype i = 0; i < ctx_.TimeTable.size(); ++i) {
+        const TimeTableEntry &entry = ctx_.TimeTable.at(i);
+        if (!entry.pending)
+            continue;
+        const LocalDateTime moment = dueMoment(ctx_.settings, entry.dueAt, entry.category);
+        if (!earliest || moment < *earliest)
+            earliest = moment;
+    }
+    return earliest;
+}
+
 void Completion::complete(qsizetype index) {
     ctx_.TimeTable.setPending(index, false);
     const TimeTableEntry &entry = ctx_.TimeTable.at(index);

@@ -14,6 +14,8 @@ class Completion {
     void completeIfFlagged(qsizetype index);
     // Every due and flagged entry of the table, in table order.
     void completeDueEntries(LocalDateTime now);
+    // The earliest due moment of the entries still flagged; none when no entry is.
+    std::optional<LocalDateTime> nextDue() const;
 
     CompletionHooks hooks;
 

@@ -32,4 +32,8 @@ struct CompletionHooks {
     // the same tick, or together while the computer slept, make one notification. Not called when
     // nothing completed.
     std::function<void(const QList<CompletedEntry> &entries)> completedTogether;
+    // Runs a completion's exchanges with the two programs, which take the context they are given.
+    // Unset: at once, on the completion's own context; the program's clock puts them on a worker
+    // thread.
+    std::function<void(std::function<void(AppContext &exchangeContext)> exchanges)> runExchanges;
 };

@@ -34,6 +34,13 @@ QString remainingTimeOfDayText(LocalDateTime now, LocalDateTime dueAt) {
     return clockText(now.secsTo(dueAt) % SecondsPerDay);
 }
 
+QString countdownText(const AppContext &ctx, LocalDateTime now, const TimeTableEntry &entry, Countdown form) {
+    if (!IsEntryPending(ctx, now, entry.dueAt, entry.category))
+        return CompletedText;
+    return form == Countdown::WithDays ? remainingTimeText(now, entry.dueAt)
+                                       : remainingTimeOfDayText(now, entry.dueAt);
+}
+
 QString pageText(qint32 page, qsizetype entryCount) {
     const qsizetype pages = (entryCount - 1) / RowsPerPage + 1;
     return QString::number(qint64(page) + 1) + u'/' + QString::number(pages);

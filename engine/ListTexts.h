@@ -1,7 +1,7 @@
 // How the windows write an entry's times and their position in the table.
 #pragma once
 
-#include "core/LocalDateTime.h"
+#include "data/TimeTable.h"
 
 #include <QString>
 
@@ -13,5 +13,9 @@ QString completionTimeText(LocalDateTime now, LocalDateTime dueAt);
 QString remainingTimeText(LocalDateTime now, LocalDateTime dueAt);
 // The compact window's countdown: always "hh:mm:ss", the whole days left out.
 QString remainingTimeOfDayText(LocalDateTime now, LocalDateTime dueAt);
+// The forms of the countdown: the main list's and the compact window's.
+enum class Countdown { WithDays, TimeOfDay };
+// An entry's countdown cell: its remaining time in the form given while it is pending, else "完了".
+QString countdownText(const AppContext &ctx, LocalDateTime now, const TimeTableEntry &entry, Countdown form);
 // "<page + 1>/<pages>"; a page past the end keeps its number ("2/1").
 QString pageText(qint32 page, qsizetype entryCount);

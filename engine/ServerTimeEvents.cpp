@@ -57,6 +57,12 @@ bool ServerTimeEvents::CheckServerTime() {
     return true;
 }
 
+std::optional<LocalDateTime> ServerTimeEvents::nextChange() const {
+    if (!ctx_.settings.AutoSet || !computed_ || occurrences_.isEmpty())
+        return std::nullopt;
+    return earliest_.addWallSeconds(1);
+}
+
 bool ServerTimeEvents::occurrencesHold(LocalDateTime now) const {
     return computed_ && now <= earliest_ && startOfMinute(now) == computedMinute_ &&
            events_ == ctx_.ServerEvents;

@@ -29,6 +29,8 @@ class ServerTimeEvents {
     // Adds the missing automatic entries; when it added any, the main window's selection has
     // ended and the table is sorted, and both windows redraw. True then.
     bool CheckServerTime();
+    // The moment at which the check can next add an entry: the second after the earliest event.
+    std::optional<LocalDateTime> nextChange() const;
 
   private:
     bool occurrencesHold(LocalDateTime now) const;

@@ -117,13 +117,16 @@ bool TopEditing::delYoteiRec() {
     ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
     // The question's message loop runs the ticks, whose server entries may have moved the entry.
     const qsizetype index = whereNow(chosen);
-    outClick();
-    if (index >= 0) {
-        delRec(ctx_, index);
-        if (automatic)
-            ctx_.settings.AutoSet = false;
-    }
+    deleteEntry(index);
+    if (index >= 0 && automatic)
+        ctx_.settings.AutoSet = false;
     return true;
+}
+
+void TopEditing::deleteEntry(qsizetype index) {
+    outClick();
+    if (selects(index))
+        delRec(ctx_, index);
 }
 
 qsizetype TopEditing::whereNow(const TimeTableEntry &chosen) const {

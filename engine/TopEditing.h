@@ -51,6 +51,9 @@ class TopEditing {
     bool delYoteiRec();
     // Removes every completed entry, without a question.
     void delFinishedTop();
+    // Removes the entry at index without a question (the main window's after its question, the
+    // compact window's for the completed entry it shows).
+    void deleteEntry(qsizetype index);
 
     // Told whenever the selection ends, so the window hides the bar and the editors.
     std::function<void()> selectionEnded;

@@ -18,5 +18,14 @@ done
 if grep -rnE '#include "(core/[^p]|data|engine|app|ui)/' bridge --include='*.h' --include='*.cpp'; then
     broken=1
 fi
+# A layer reached around the rule: the bridge library's header belongs to the notifications
+# (engine/notify), and the platform folder, which the bridge library links, holds no Qt.
+if grep -rnE '#include "bridge/' core data engine app ui --include='*.h' --include='*.cpp' |
+    grep -v '^engine/notify/'; then
+    broken=1
+fi
+if grep -rnE '#include <Q|Q_OBJECT' core/platform --include='*.h' --include='*.cpp'; then
+    broken=1
+fi
 [ $broken -eq 0 ] && echo "layers: every include points down"
 exit $broken

@@ -7,6 +7,7 @@
 #include "ui/WindowParts.h"
 
 #include <QFontMetrics>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -15,14 +16,14 @@ const QRect CatPlace{80, 80, 61, 21};
 
 } // namespace
 
-FrmMini::FrmMini(AppContext &ctx, Completion &completion, FrmTop &top, QWidget *parent)
+FrmMini::FrmMini(AppContext &ctx, Scheduler &scheduler, QWidget *parent)
     : FixedWindow(QStringLiteral("frmMini"), {149, 221}, QColor(255, 192, 192), parent), ctx_(ctx),
-      completion_(completion), top_(top) {
+      scheduler_(scheduler) {
     setWindowTitle(QStringLiteral("Norvane"));
     buildLayout();
     connectControls();
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.start(100);
+    scheduler_.addShownEntries(
+        [this] { return namesEntry(MiniRecIndex) ? QList<qsizetype>{MiniRecIndex} : QList<qsizetype>{}; });
 }
 
 void FrmMini::buildLayout() {
@@ -70,44 +71,32 @@ void FrmMini::buildLayout() {
 }
 
 void FrmMini::connectControls() {
-    connect(&Timer1, &QTimer::timeout, this, &FrmMini::tick);
-    connect(&top_, &FrmTop::compactWindowRequested, this, &FrmMini::miniSize);
-    connect(&top_, &FrmTop::serverEntriesAdded, this, [this] {
+    connect(&scheduler_, &Scheduler::secondTurned, this, &FrmMini::viewTimeMiniRealTime);
+    connect(&scheduler_, &Scheduler::tableChanged, this, [this] {
         showminiRec(MiniRecIndex);
         setMiniRecPos(MiniRecIndex);
     });
-    connect(Command4, &QToolButton::clicked, this, &FrmMini::fullSize);
+    connect(Command4, &QToolButton::clicked, this, &FrmMini::fullSizeRequested);
     connect(btnSet, &QToolButton::clicked, this, &FrmMini::preferencesRequested);
     connect(btnPrev, &QToolButton::clicked, this, &FrmMini::miniPrev);
     connect(btnNext, &QToolButton::clicked, this, &FrmMini::miniNext);
     connect(btnOK, &QToolButton::clicked, this, &FrmMini::miniDel);
-    connectSoundSwitch(ctx_, completion_.hooks.sound, chkWav, lblTitle4);
+    connectSoundSwitch(ctx_, scheduler_.completion().hooks.sound, chkWav, lblTitle4);
 }
 
-void FrmMini::miniSize() {
+void FrmMini::miniSize(QPoint at) {
     ctx_.CurrentProcName = QStringLiteral("miniSize");
-    ctx_.SuppressEvents = true;
-    move(top_.pos());
+    move(at);
     setSoundBox(ctx_.settings.UseWav);
-    ctx_.SuppressEvents = false;
     MiniRecIndex = 0;
     showminiRec(0);
     setMiniRecPos(0);
     show();
-    top_.hide();
-    ctx_.settings.BootMode = 1;
 }
 
-void FrmMini::fullSize() {
-    ctx_.CurrentProcName = QStringLiteral("fullSize");
-    top_.viewTimeTable(top_.TopPage);
-    ctx_.SuppressEvents = true;
-    top_.move(pos());
-    top_.setSoundBox(ctx_.settings.UseWav);
-    ctx_.SuppressEvents = false;
-    top_.show();
-    hide();
-    ctx_.settings.BootMode = 0;
+void FrmMini::setSoundBox(bool on) {
+    const QSignalBlocker quiet(chkWav);
+    chkWav->setChecked(on);
 }
 
 void FrmMini::showminiRec(qint32 index) {
@@ -120,17 +109,8 @@ void FrmMini::showminiRec(qint32 index) {
         lblMemo->clear();
         return;
     }
-    const TimeTableEntry &entry = ctx_.TimeTable.at(index);
-    if (IsEntryPending(ctx_, now, entry.dueAt, entry.category)) {
-        lblTime->setText(remainingTimeOfDayText(now, entry.dueAt));
-    } else {
-        lblTime->setText(CompletedText);
-        completion_.completeIfFlagged(index);
-    }
-    // The actions may have run a nested message loop that changed the table.
-    if (!namesEntry(index))
-        return;
     const TimeTableEntry &shown = ctx_.TimeTable.at(index);
+    lblTime->setText(countdownText(ctx_, now, shown, Countdown::TimeOfDay));
     setFittedText(lblEst, completionTimeText(now, shown.dueAt), EstPlace, valueRoom_);
     setFittedText(lblCat, GetCategoryName(ctx_, shown.category), CatPlace, valueRoom_);
     lblMemo->setText(shown.memo);
@@ -174,21 +154,14 @@ void FrmMini::miniNext() {
 
 void FrmMini::miniDel() {
     ctx_.CurrentProcName = QStringLiteral("miniDel");
-    // The main window's selection is an index into the table too.
-    top_.outClick();
-    delRec(ctx_, MiniRecIndex);
+    scheduler_.editing().deleteEntry(MiniRecIndex);
     if (qsizetype(MiniRecIndex) >= ctx_.TimeTable.size())
         --MiniRecIndex;
     setMiniRecPos(MiniRecIndex);
     showminiRec(MiniRecIndex);
 }
 
-void FrmMini::tick() {
-    viewTimeMiniRealTime();
-    top_.CheckServerTime();
-}
-
-// The compact window's tick: only the countdown and the delete button change here.
+// Only the countdown and the delete button change with the second.
 void FrmMini::viewTimeMiniRealTime() {
     ctx_.CurrentProcName = QStringLiteral("viewTimeMiniRealTime");
     if (ctx_.TimeTable.isEmpty()) {
@@ -198,13 +171,9 @@ void FrmMini::viewTimeMiniRealTime() {
     const LocalDateTime now = ctx_.clock.now();
     if (namesEntry(MiniRecIndex)) {
         const TimeTableEntry &entry = ctx_.TimeTable.at(MiniRecIndex);
-        const bool pending = IsEntryPending(ctx_, now, entry.dueAt, entry.category);
-        lblTime->setText(pending ? remainingTimeOfDayText(now, entry.dueAt) : CompletedText);
-        btnOK->setEnabled(!pending);
-        if (!pending)
-            completion_.completeIfFlagged(MiniRecIndex);
+        lblTime->setText(countdownText(ctx_, now, entry, Countdown::TimeOfDay));
+        btnOK->setEnabled(!IsEntryPending(ctx_, now, entry.dueAt, entry.category));
     } else {
         lblTime->clear();
     }
-    completion_.completeDueEntries(now);
 }

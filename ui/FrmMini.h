@@ -7,21 +7,21 @@
 class FrmMini : public FixedWindow {
     Q_OBJECT
   public:
-    // Binds the main window's compact-window button to miniSize.
-    FrmMini(AppContext &ctx, Completion &completion, FrmTop &top, QWidget *parent = nullptr);
+    // Draws what the scheduler tells it; its entry completes right after the main window's rows.
+    FrmMini(AppContext &ctx, Scheduler &scheduler, QWidget *parent = nullptr);
 
-    void miniSize();
-    void fullSize();
+    // Instead of the main window: the first entry, at the main window's place.
+    void miniSize(QPoint at);
     void showminiRec(qint32 index);
     void setMiniRecPos(qint32 index);
     void miniPrev();
     void miniNext();
     void miniDel();
+    // The countdown and the delete button, on every turn of the second.
     void viewTimeMiniRealTime();
-    // Timer1: the countdown, then the server-time entries.
-    void tick();
 
-    void setSoundBox(bool on) { chkWav->setChecked(on); }
+    // The program sets the box itself; the setting is not written back.
+    void setSoundBox(bool on);
     bool soundBoxChecked() const { return chkWav->isChecked(); }
 
     // The table index of the entry shown; checked against the table before every use, since
@@ -31,6 +31,8 @@ class FrmMini : public FixedWindow {
   signals:
     // btnSet: the user asks for the preferences dialog.
     void preferencesRequested();
+    // Command4: the user asks for the main window.
+    void fullSizeRequested();
 
   private:
     void buildLayout();
@@ -38,9 +40,7 @@ class FrmMini : public FixedWindow {
     bool namesEntry(qint32 index) const { return index >= 0 && index < ctx_.TimeTable.size(); }
 
     AppContext &ctx_;
-    Completion &completion_;
-    FrmTop &top_;
-    QTimer Timer1;
+    Scheduler &scheduler_;
     // Where the completion time and the category may widen to show a long text whole.
     QRect valueRoom_;
 

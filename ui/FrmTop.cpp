@@ -8,7 +8,7 @@
 #include "ui/SoundSwitch.h"
 #include "ui/WindowParts.h"
 
-#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -21,15 +21,22 @@ int rowTop(int row) {
 
 } // namespace
 
-FrmTop::FrmTop(AppContext &ctx, Completion &completion, QWidget *parent)
+FrmTop::FrmTop(AppContext &ctx, Scheduler &scheduler, QWidget *parent)
     : FixedWindow(QStringLiteral("frmTop"), {582, 289}, QColor(255, 224, 192), parent), ctx_(ctx),
-      completion_(completion), editing_(ctx), serverTime_(ctx, editing_) {
+      scheduler_(scheduler), editing_(scheduler.editing()) {
     buildLayout();
     connectControls();
     connectEditors();
     editing_.selectionEnded = [this] { hideSelection(); };
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.start(100);
+    scheduler_.addShownEntries([this] {
+        QList<qsizetype> shown;
+        for (qsizetype i = qsizetype(TopPage) * RowsPerPage;
+             i < std::min(ctx_.TimeTable.size(), (qsizetype(TopPage) + 1) * RowsPerPage); ++i)
+            shown.append(i);
+        return shown;
+    });
+    connect(&scheduler_, &Scheduler::secondTurned, this, &FrmTop::viewTimeTableRealTime);
+    connect(&scheduler_, &Scheduler::tableChanged, this, [this] { viewTimeTable(TopPage); });
 }
 
 void FrmTop::buildLayout() {
@@ -138,7 +145,6 @@ void FrmTop::buildButtons() {
 }
 
 void FrmTop::connectControls() {
-    connect(&Timer1, &QTimer::timeout, this, &FrmTop::tick);
     connect(Command8, &QToolButton::clicked, this, &FrmTop::compactWindowRequested);
     connect(btnRepair, &QToolButton::clicked, this, &FrmTop::repairCalculatorRequested);
     connect(btnKazu, &QToolButton::clicked, this, &FrmTop::tallyCounterRequested);
@@ -148,7 +154,7 @@ void FrmTop::connectControls() {
     connect(Command3, &QToolButton::clicked, this, &FrmTop::showFrmTime);
     connect(presetRow_, &PresetButtonRow::startRequested, this, &FrmTop::setTimeFromPriset);
     connect(delFin, &QToolButton::clicked, this, &FrmTop::delFinishedTop);
-    connectSoundSwitch(ctx_, completion_.hooks.sound, chkWav, lblWav);
+    connectSoundSwitch(ctx_, scheduler_.completion().hooks.sound, chkWav, lblWav);
     for (int r = 0; r < RowsPerPage; ++r) {
         connect(lblTime[r], &ClickableLabel::clicked, this, [this, r] { lineClick(r, 0); });
         connect(lblEst[r], &ClickableLabel::clicked, this, [this, r] { lineClick(r, 1); });
@@ -157,17 +163,11 @@ void FrmTop::connectControls() {
     }
 }
 
-// The program fills the editors itself with SuppressEvents set; only the user's changes count.
+// The program fills the editors itself with their signals blocked; only the user's changes count.
 void FrmTop::connectEditors() {
-    const auto unlessSuppressed = [this](void (FrmTop::*handler)()) {
-        return [this, handler] {
-            if (!ctx_.SuppressEvents)
-                (this->*handler)();
-        };
-    };
-    connect(cboCat, &QComboBox::activated, this, unlessSuppressed(&FrmTop::cboCatClick));
-    connect(txtMemo, &QLineEdit::textChanged, this, unlessSuppressed(&FrmTop::MemoEdit));
-    connect(fraTime, &TimePanel::textsChanged, this, unlessSuppressed(&FrmTop::TimeEditCheck));
+    connect(cboCat, &QComboBox::activated, this, &FrmTop::cboCatClick);
+    connect(txtMemo, &QLineEdit::textChanged, this, &FrmTop::MemoEdit);
+    connect(fraTime, &TimePanel::textsChanged, this, &FrmTop::TimeEditCheck);
     connect(fraTime, &TimePanel::storeClicked, this, &FrmTop::frmTopSetTime);
     connect(fraTime, &TimePanel::closeClicked, this, &FrmTop::CloseTime);
     connect(btnDel, &QPushButton::clicked, this, &FrmTop::delYoteiRec);
@@ -180,7 +180,6 @@ void FrmTop::viewTimeTable(qint32 page) {
     rowsDrawn_.reset();
     // Qt paints from the event loop, so the rows never show half drawn; only the labels whose
     // text changes are painted again (a memo keystroke repaints its own row's memo and no more).
-    Timer1.stop();
     const EntryTable &table = ctx_.TimeTable;
     for (int r = 0; r < RowsPerPage; ++r) {
         const qsizetype i = qsizetype(page) * RowsPerPage + r;
@@ -189,48 +188,44 @@ void FrmTop::viewTimeTable(qint32 page) {
             lblCat[r]->setText(GetCategoryName(ctx_, entry.category));
             lblEst[r]->setText(completionTimeText(now, entry.dueAt));
             lblMemo[r]->setText(entry.memo);
-            lblTime[r]->setText(IsEntryPending(ctx_, now, entry.dueAt, entry.category)
-                                    ? remainingTimeText(now, entry.dueAt)
-                                    : CompletedText);
+            lblTime[r]->setText(countdownText(ctx_, now, entry, Countdown::WithDays));
         } else {
             for (QLabel *cell : {lblCat[r], lblEst[r], lblMemo[r], lblTime[r]})
                 cell->clear();
         }
     }
     lblPage->setText(pageText(page, table.size()));
-    Timer1.start(100);
 }
 
-// The main window's tick. Completion actions may open a message box whose nested ticks change
-// the table, so every row reads the table afresh.
 void FrmTop::viewTimeTableRealTime() {
     ctx_.CurrentProcName = QStringLiteral("viewTimeTableRealTime");
     const LocalDateTime now = ctx_.clock.now();
-    // Nine ticks in ten fall in a second already drawn: the rows can only read differently once
-    // the second, the table, the page or the one-minute rule has changed.
+    // The rows can only read differently once the second, the table, the page or the one-minute
+    // rule has changed.
     const RowsDrawn drawing{now, ctx_.TimeTable.version(), TopPage, ctx_.settings.OneMinuteEarly};
-    if (rowsDrawn_ == drawing) {
-        completion_.completeDueEntries(now);
+    if (rowsDrawn_ == drawing)
         return;
-    }
     for (int r = 0; r < RowsPerPage; ++r) {
         const qsizetype i = qsizetype(TopPage) * RowsPerPage + r;
-        if (i >= ctx_.TimeTable.size()) {
+        if (i < ctx_.TimeTable.size())
+            lblTime[r]->setText(countdownText(ctx_, now, ctx_.TimeTable.at(i), Countdown::WithDays));
+        else
             lblTime[r]->clear();
-            continue;
-        }
-        const TimeTableEntry &entry = ctx_.TimeTable.at(i);
-        if (IsEntryPending(ctx_, now, entry.dueAt, entry.category)) {
-            lblTime[r]->setText(remainingTimeText(now, entry.dueAt));
-        } else {
-            lblTime[r]->setText(CompletedText);
-            completion_.completeIfFlagged(i);
-        }
     }
-    // Only now: a message box of a completion above runs nested ticks, which must still handle
-    // the shown rows first.
     rowsDrawn_ = drawing;
-    completion_.completeDueEntries(now);
+}
+
+void FrmTop::fullSize(QPoint at) {
+    ctx_.CurrentProcName = QStringLiteral("fullSize");
+    viewTimeTable(TopPage);
+    move(at);
+    setSoundBox(ctx_.settings.UseWav);
+    show();
+}
+
+void FrmTop::setSoundBox(bool on) {
+    const QSignalBlocker quiet(chkWav);
+    chkWav->setChecked(on);
 }
 
 void FrmTop::TopPrev() {
@@ -274,23 +269,9 @@ void FrmTop::setTimeFromPriset(int index) {
 // After the entry dialog closes (whichever way) and after a preset button: new entries take their
 // places and the list shows its first page.
 void FrmTop::showSortedFirstPage() {
-    const QScopedValueRollback suppress(ctx_.SuppressEvents, true);
     sortTask(ctx_);
     TopPage = 0;
     viewTimeTable(0);
-}
-
-void FrmTop::tick() {
-    viewTimeTableRealTime();
-    CheckServerTime();
-}
-
-bool FrmTop::CheckServerTime() {
-    if (!serverTime_.CheckServerTime())
-        return false;
-    viewTimeTable(TopPage);
-    emit serverEntriesAdded();
-    return true;
 }
 
 void FrmTop::mouseReleaseEvent(QMouseEvent *event) {
@@ -308,12 +289,14 @@ void FrmTop::lineClick(int row, int column) {
 // Fills the editors from the chosen entry and lays the bar, the delete button and the one open
 // editor over its row; the date-time panel opens above the three lowest rows.
 void FrmTop::showChoice(int row, const RowChoice &choice) {
-    const bool wasSuppressed = ctx_.SuppressEvents;
-    ctx_.SuppressEvents = true;
-    txtMemo->setText(choice.memo);
-    cboCat->setCurrentIndex(choice.categoryPosition);
-    fraTime->setTexts(choice.dueAt);
-    ctx_.SuppressEvents = wasSuppressed;
+    {
+        const QSignalBlocker memo(txtMemo);
+        const QSignalBlocker category(cboCat);
+        const QSignalBlocker dateTime(fraTime);
+        txtMemo->setText(choice.memo);
+        cboCat->setCurrentIndex(choice.categoryPosition);
+        fraTime->setTexts(choice.dueAt);
+    }
     TimeEditCheck();
 
     const int y = rowTop(row);
@@ -400,10 +383,8 @@ void FrmTop::delFinishedTop() {
 }
 
 void FrmTop::fillCategoryList() {
-    const bool wasSuppressed = ctx_.SuppressEvents;
-    ctx_.SuppressEvents = true;
+    const QSignalBlocker quiet(cboCat);
     cboCat->clear();
     cboCat->addItems(categoryChoices(ctx_));
     cboCat->setCurrentIndex(0);
-    ctx_.SuppressEvents = wasSuppressed;
 }

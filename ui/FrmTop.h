@@ -2,8 +2,7 @@
 // the tool buttons, the sound switch, and the selection of a row with its in-place editors.
 #pragma once
 
-#include "engine/Completion.h"
-#include "engine/ServerTimeEvents.h"
+#include "engine/Scheduler.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FixedWindow.h"
 #include "ui/FrmTime.h"
@@ -12,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <array>
@@ -24,10 +22,14 @@ class FrmTop : public FixedWindow {
   public:
     static constexpr int RowsPerPage = ::RowsPerPage;
 
-    FrmTop(AppContext &ctx, Completion &completion, QWidget *parent = nullptr);
+    // Draws what the scheduler tells it; its rows complete first.
+    FrmTop(AppContext &ctx, Scheduler &scheduler, QWidget *parent = nullptr);
 
     void viewTimeTable(qint32 page);
+    // The countdowns of the page shown, on every turn of the second.
     void viewTimeTableRealTime();
+    // Back from the compact window: the page shown, at its place, with the sound box in line.
+    void fullSize(QPoint at);
     void TopPrev();
     void TopNext();
     // The add button: the time entry dialog, then the sorted table from page 1.
@@ -39,11 +41,6 @@ class FrmTop : public FixedWindow {
     // Created on first use and kept.
     FrmTime &frmTime();
     PresetButtonRow &presetButtonRow() { return *presetRow_; }
-
-    // Timer1: the countdown, then the server-time entries.
-    void tick();
-    // The server-time entries, on the ticks of both windows; redraws both when it added any.
-    bool CheckServerTime();
 
     // Selects the row (0 to 9) of the page shown and opens the editor of the column (0 the
     // remaining time, 1 the completion time, 2 the category, 3 the memo).
@@ -63,9 +60,9 @@ class FrmTop : public FixedWindow {
     // categories changed).
     void fillCategoryList();
 
-    // The program sets the box itself (at start-up, on returning from the compact window) with
-    // SuppressEvents set, so that the setting is not written back.
-    void setSoundBox(bool on) { chkWav->setChecked(on); }
+    // The program sets the box itself (at start-up, on returning from the compact window); the
+    // setting is not written back.
+    void setSoundBox(bool on);
     bool soundBoxChecked() const { return chkWav->isChecked(); }
     QToolButton *presetButton(int slot) const { return btnPriset.at(slot); }
 
@@ -84,8 +81,6 @@ class FrmTop : public FixedWindow {
     // Emitted first when the entry dialog opens or a preset starts: the selection, an index into
     // the table, ends on it before entries are added and the table re-sorted.
     void aboutToAddEntries();
-    // Server-time entries were added and the table sorted: the compact window redraws.
-    void serverEntriesAdded();
 
   protected:
     // A click on the window's background ends the selection.
@@ -114,10 +109,8 @@ class FrmTop : public FixedWindow {
     };
 
     AppContext &ctx_;
-    Completion &completion_;
-    TopEditing editing_;
-    ServerTimeEvents serverTime_;
-    QTimer Timer1;
+    Scheduler &scheduler_;
+    TopEditing &editing_;
     std::optional<RowsDrawn> rowsDrawn_;
     std::unique_ptr<FrmTime> frmTime_;
     PresetButtonRow *presetRow_ = nullptr;

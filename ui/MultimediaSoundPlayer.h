@@ -5,9 +5,11 @@
 
 #include "engine/SoundPlayer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 
+class QFileInfo;
 class QMediaPlayer;
 
 class MultimediaSoundPlayer final : public QObject, public SoundPlayer {
@@ -18,7 +20,15 @@ class MultimediaSoundPlayer final : public QObject, public SoundPlayer {
     void CloseWav(const QString &path) override;
 
   private:
-    QMediaPlayer *playerFor(const QString &path);
+    // The file as its player last read it: a player in error is tried again only for another file.
+    struct Loaded {
+        QMediaPlayer *player = nullptr;
+        QDateTime modified;
+        qint64 size = 0;
+    };
 
-    QHash<QString, QMediaPlayer *> players_;
+    QMediaPlayer *playerFor(const QString &path);
+    QMediaPlayer *load(const QString &path, const QFileInfo &file);
+
+    QHash<QString, Loaded> players_;
 };

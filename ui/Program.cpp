@@ -48,7 +48,6 @@ bool Program::Main(StartWindow startWindow) {
     loadDataFiles(ctx_);
     ctx_.CurrentProcName = QStringLiteral("Main");
 
-    ctx_.SuppressEvents = true;
     buildWindows();
     applyBackgrounds();
     top_->viewTimeTable(0);
@@ -61,7 +60,6 @@ bool Program::Main(StartWindow startWindow) {
     mini_->MiniRecIndex = 0;
     mini_->showminiRec(0);
     mini_->setMiniRecPos(0);
-    ctx_.SuppressEvents = false;
 
     top_->move(toPixels(position));
     mini_->move(toPixels(position));
@@ -69,6 +67,7 @@ bool Program::Main(StartWindow startWindow) {
         windowInUse().show();
     else
         showUnlessTrayAppears(int(seams_.trayWaitAtLogin.count()));
+    scheduler_->start();
     // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
     // it follows right after that window has come up.
     QTimer::singleShot(0, this, [this] { addTrayIcon(); });
@@ -98,9 +97,10 @@ void Program::endUnattended() {
 void Program::buildWindows() {
     CompletionHooks hooks{seams_.sound};
     hooks.flashVisibleWindow = [this] { flashVisibleWindow(*top_, *mini_); };
-    completion_ = std::make_unique<Completion>(ctx_, std::move(hooks));
-    top_ = std::make_unique<FrmTop>(ctx_, *completion_);
-    mini_ = std::make_unique<FrmMini>(ctx_, *completion_, *top_);
+    scheduler_ = std::make_unique<Scheduler>(ctx_, std::move(hooks));
+    top_ = std::make_unique<FrmTop>(ctx_, *scheduler_);
+    mini_ = std::make_unique<FrmMini>(ctx_, *scheduler_);
+    windowSwitch_ = std::make_unique<WindowSwitch>(ctx_, *scheduler_, *top_, *mini_);
     connect(top_.get(), &FrmTop::repairCalculatorRequested, this, [this] {
         placeBeside(repairCalculator(), *top_);
         repairCalculator().showRepair();
@@ -234,6 +234,7 @@ void Program::LastProc(Attendance attendance) {
     try {
         ctx_.CurrentProcName = QStringLiteral("LastProc");
         writeEverything(reportFailure);
+        scheduler_->finishExchanges();
     } catch (...) {
         endAfterFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()), attendance);
         return;

@@ -4,15 +4,16 @@
 #pragma once
 
 #include "core/InstanceMutex.h"
+#include "core/TerminationSignals.h"
 #include "core/platform/FolderLock.h"
-#include "core/platform/TerminationSignals.h"
 #include "data/AppContext.h"
-#include "engine/Completion.h"
+#include "engine/Scheduler.h"
 #include "ui/FrmCount.h"
 #include "ui/FrmMini.h"
 #include "ui/FrmPref.h"
 #include "ui/FrmRepair.h"
 #include "ui/TrayIcon.h"
+#include "ui/WindowSwitch.h"
 
 #include <QSystemTrayIcon>
 #include <chrono>
@@ -72,7 +73,8 @@ class Program : public QObject {
     FrmPref &preferences();
     // Null until the first window is up (and after a refused start).
     TrayIcon *trayIcon() { return tray_.get(); }
-    Completion &completion() { return *completion_; }
+    Scheduler &scheduler() { return *scheduler_; }
+    Completion &completion() { return scheduler_->completion(); }
 
   private:
     bool takeDataFolder();
@@ -93,9 +95,10 @@ class Program : public QObject {
     ProgramSeams seams_;
     InstanceMutex instance_;
     platform::FolderLock dataFolderLock_;
-    std::unique_ptr<Completion> completion_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<FrmTop> top_;
     std::unique_ptr<FrmMini> mini_;
+    std::unique_ptr<WindowSwitch> windowSwitch_;
     std::unique_ptr<FrmRepair> repair_;
     std::unique_ptr<FrmCount> count_;
     std::unique_ptr<FrmPref> pref_;

@@ -2,17 +2,17 @@
 
 #include "engine/Sound.h"
 
+#include <QSignalBlocker>
+
 void connectSoundSwitch(AppContext &ctx, SoundPlayer &sound, QCheckBox *box, ClickableLabel *label) {
-    QObject::connect(box, &QCheckBox::toggled, box, [&ctx, &sound](bool checked) {
-        if (!ctx.SuppressEvents)
-            SetSound(ctx, sound, checked);
-    });
+    QObject::connect(box, &QCheckBox::toggled, box,
+                     [&ctx, &sound](bool checked) { SetSound(ctx, sound, checked); });
     QObject::connect(label, &ClickableLabel::clicked, label, [&ctx, &sound, box] {
-        const bool wasSuppressed = ctx.SuppressEvents;
-        ctx.SuppressEvents = true;
         const bool on = !box->isChecked();
-        box->setChecked(on);
+        {
+            const QSignalBlocker quiet(box);
+            box->setChecked(on);
+        }
         SetSound(ctx, sound, on);
-        ctx.SuppressEvents = wasSuppressed;
     });
 }

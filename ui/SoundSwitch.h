@@ -7,6 +7,6 @@
 
 #include <QCheckBox>
 
-// A change of the box switches the sound unless the program is setting the box itself. A click
-// on the text flips the box with SuppressEvents set, so the sound is switched exactly once.
+// A change of the box switches the sound; the program sets the box itself with its signals
+// blocked. A click on the text flips the box quietly, so the sound is switched exactly once.
 void connectSoundSwitch(AppContext &ctx, SoundPlayer &sound, QCheckBox *box, ClickableLabel *label);

@@ -18,7 +18,7 @@ QString bridgeLibraryPath(const QString &executableFolder) {
 
 const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {
     if (ctx.notify.bridge)
-        return &*ctx.notify.bridge;
+        return ctx.notify.bridge.get();
     // QLibrary leaves the library loaded when it goes out of scope; that is what keeps it for
     // the rest of the run.
     QLibrary library(bridgeLibraryPath(ctx.executableFolder));
@@ -33,8 +33,8 @@ const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {
         library.unload();
         return nullptr;
     }
-    ctx.notify.bridge = found;
-    return &*ctx.notify.bridge;
+    ctx.notify.bridge = std::make_shared<const BridgeEntryPoints>(found);
+    return ctx.notify.bridge.get();
 }
 
 QByteArray bridgeOutputBuffer() {

@@ -1,6 +1,7 @@
 // The program's side of the bridge library: loading it, and reading what it hands back.
 #pragma once
 
+#include "bridge/mbrlink.h"
 #include "data/AppContext.h"
 
 #include <QByteArray>
@@ -15,6 +16,13 @@ inline const QString NoCommandText = QStringLiteral("コマンドが指定され
 // The library file: beside the executable in the build folder and in a portable copy, else in the
 // private library folder that the install puts beside the executable's (lib/norvane from bin).
 QString bridgeLibraryPath(const QString &executableFolder);
+// The three exports of mbrlink the program calls.
+struct BridgeEntryPoints {
+    mbrlink_GetList_fn GetList = nullptr;
+    mbrlink_Send_fn Send = nullptr;
+    mbr_SSTP_Send_fn SstpSend = nullptr;
+};
+
 // The library's entry points; loads it from bridgeLibraryPath at the first call. Null when it
 // cannot be loaded (a later call tries again).
 const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx);

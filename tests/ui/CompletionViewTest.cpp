@@ -111,24 +111,27 @@ TEST_F(WindowsFixture, AnEntryEditedIntoThePastCompletesAtTheNextTick) {
     tickBoth();
     ctx.TimeTable.setDueAt(11, at(10, 0, 0));
     ctx.TimeTable.setMemo(11, QStringLiteral("edited"));
-    top.viewTimeTableRealTime();
+    scheduler.tick();
     EXPECT_EQ(completedMemos(), QStringList{QStringLiteral("edited")});
 }
 
-// A message box inside the actions runs a nested event loop in which both windows' timers tick
-// on; every entry still completes exactly once.
+// A message box inside the actions runs a nested event loop in which the clock ticks on; every
+// entry still completes exactly once.
 TEST_F(WindowsFixture, TicksInsideAMessageBoxOfACompletionRepeatNothing) {
     add(at(12, 0, 0), 3, QStringLiteral("a"));
     add(at(12, 0, 0), 3, QStringLiteral("b"));
     top.viewTimeTable(0);
     mini.showminiRec(0);
-    completion.hooks.flashVisibleWindow = [] {
+    completion.hooks.flashVisibleWindow = [this] {
         QEventLoop messageBox;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, &scheduler, &Scheduler::tick);
+        ticks.start(50);
         QTimer::singleShot(350, &messageBox, &QEventLoop::quit);
         messageBox.exec();
     };
     clock.set(at(12, 0, 0));
-    mini.viewTimeMiniRealTime();
+    scheduler.tick();
     EXPECT_EQ(completedMemos(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 

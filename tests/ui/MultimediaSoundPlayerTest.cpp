@@ -126,14 +126,20 @@ struct UnplayableCase : NamedCase {
 class UnplayableFile : public MultimediaSoundPlayerTest,
                        public testing::WithParamInterface<UnplayableCase> {};
 
+// A missing file makes no player at all; one that failed is not loaded again until it changed.
 TEST_P(UnplayableFile, StaysSilentAndPlaysOnceTheFileIsASound) {
     const QString path = folder.filePath(QStringLiteral("beep1.wav"));
     if (GetParam().bytes)
         write(QStringLiteral("beep1.wav"), GetParam().bytes);
     player.PlayWav(path);
     QMediaPlayer *media = playerOf(path);
-    ASSERT_NE(media, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([media] { return media->error() != QMediaPlayer::NoError; }, waitMs));
+    ASSERT_EQ(media != nullptr, GetParam().bytes != nullptr);
+    if (media) {
+        ASSERT_TRUE(QTest::qWaitFor([media] { return media->error() != QMediaPlayer::NoError; }, waitMs));
+        player.PlayWav(path);
+        EXPECT_EQ(playerOf(path), media);
+        EXPECT_NE(media->error(), QMediaPlayer::NoError) << "the failed file was loaded again";
+    }
     EXPECT_EQ(sink->playingStreams(), 0);
 
     write(QStringLiteral("beep1.wav"), silentWave(30));

@@ -3,6 +3,7 @@
 // the window waits is queued behind the exchange, as the window system queues it.
 #include "WindowsFixture.h"
 #include "app/Settings.h"
+#include "bridge/mbrlink.h"
 #include "core/CodePage.h"
 #include "fakes/FakeZMemo.h"
 #include "fakes/RuntimeFolder.h"

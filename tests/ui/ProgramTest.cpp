@@ -356,7 +356,7 @@ TEST_F(ProgramTest, EitherWindowsWrenchOpensThePreferencesAndShutdownWritesWhatW
     EXPECT_FALSE(program->context().settings.SendSSTP);
     FrmPref *opened = &program->preferences();
 
-    program->compactWindow().miniSize();
+    QTest::mouseClick(program->mainWindow().findChild<QAbstractButton *>(u"Command8"_qs), Qt::LeftButton);
     whilePreferencesOpen([](FrmPref &dialog) {
         dialog.findChild<QCheckBox *>(u"chkSSTP"_qs)->click();
         dialog.findChild<QComboBox *>(u"cboTarget"_qs)->setCurrentIndex(1);

@@ -30,7 +30,7 @@ class ServerTimeWindows : public WindowsFixture {
 };
 
 TEST_F(ServerTimeWindows, TheFirstTickShowsTheThreeEntriesInBothWindows) {
-    mini.tick();
+    scheduler.tick();
     EXPECT_EQ(rows(), (QStringList{u"15:00:00 その他 演習相手の更新"_qs, u"03:00:00 その他 演習相手の更新"_qs,
                                    u"05:00:00 その他 任務（クエスト）の更新"_qs}));
     EXPECT_EQ(text(mini, u"lblPage"_qs), u"1/3"_qs);

@@ -19,6 +19,13 @@ class SoundSwitch : public WindowsFixture, public testing::WithParamInterface<Sw
     }
     QCheckBox *box() { return window().findChild<QCheckBox *>(QStringLiteral("chkWav")); }
     QLabel *label() { return window().findChild<QLabel *>(QString::fromUtf8(GetParam().label)); }
+    // As the program sets the box at start-up and at the switch between the windows.
+    void setByProgram(bool on) {
+        if (&window() == &top)
+            top.setSoundBox(on);
+        else
+            mini.setSoundBox(on);
+    }
 };
 
 TEST_P(SoundSwitch, ClickingTheTextTogglesBoxAndSettingExactlyOnce) {
@@ -30,7 +37,6 @@ TEST_P(SoundSwitch, ClickingTheTextTogglesBoxAndSettingExactlyOnce) {
     EXPECT_FALSE(box()->isChecked());
     EXPECT_FALSE(ctx.settings.UseWav);
     EXPECT_EQ(effects.log, QStringList{QStringLiteral("close /sounds/bell.wav")});
-    EXPECT_FALSE(ctx.SuppressEvents);
 
     QTest::mouseClick(label(), Qt::LeftButton);
     EXPECT_TRUE(box()->isChecked());
@@ -47,8 +53,8 @@ TEST_P(SoundSwitch, TheBoxSwitchesUnlessTheProgramIsSettingIt) {
     EXPECT_FALSE(ctx.settings.UseWav);
     EXPECT_EQ(effects.log, QStringList{QStringLiteral("close /sounds/bell.wav")});
 
-    ctx.SuppressEvents = true;
-    box()->setChecked(true);
+    setByProgram(true);
+    EXPECT_TRUE(box()->isChecked());
     EXPECT_FALSE(ctx.settings.UseWav);
     EXPECT_EQ(effects.log.size(), 1);
 }

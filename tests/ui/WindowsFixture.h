@@ -7,7 +7,7 @@
 #include "fakes/RecordingCompletionHooks.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
-#include "ui/FrmMini.h"
+#include "ui/WindowSwitch.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -34,11 +34,8 @@ class WindowsFixture : public testing::Test {
         for (int i = 0; i < count; ++i)
             add(due, 3, QString::number(i));
     }
-    // Both timers: each window's countdown, then the server-time entries.
-    void tickBoth() {
-        top.tick();
-        mini.tick();
-    }
+    // The one clock's wake-up: completions, both windows' countdowns, the server-time entries.
+    void tickBoth() { scheduler.tick(); }
 
     QString text(const QWidget &window, const QString &name) const {
         return window.findChild<QLabel *>(name)->text();
@@ -76,7 +73,9 @@ class WindowsFixture : public testing::Test {
     ScriptedPrompts prompts;
     AppContext ctx{folder.path(), folder.path(), clock, prompts};
     RecordedEffects effects;
-    Completion completion{ctx, effects.hooks()};
-    FrmTop top{ctx, completion};
-    FrmMini mini{ctx, completion, top};
+    Scheduler scheduler{ctx, effects.hooks()};
+    Completion &completion = scheduler.completion();
+    FrmTop top{ctx, scheduler};
+    FrmMini mini{ctx, scheduler};
+    WindowSwitch windowSwitch{ctx, scheduler, top, mini};
 };
