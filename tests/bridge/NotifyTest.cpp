@@ -218,7 +218,7 @@ TEST_F(Notify, AnInstalledProgramTakesTheLibraryFromItsPrivateFolder) {
     const QString library = prefix.filePath(QStringLiteral("lib/norvane/" NORVANE_BRIDGE_FILE));
     ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(QFileInfo(library).path()));
     ASSERT_TRUE(QFile::copy(QStringLiteral(MBRLINK_PATH), library));
-    FakePeer mascot(0, {"ssp"}, replyWith("SSTP/1.4 200 OK"));
+    FakePeer mascot({"ssp"}, replyWith("SSTP/1.4 200 OK"));
 
     AppContext installed{prefix.filePath(QStringLiteral("data")), bin, clock, prompts};
     EXPECT_EQ(bridgeLibraryPath(bin), library);

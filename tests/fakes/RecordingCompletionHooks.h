@@ -22,6 +22,7 @@ struct RecordedEffects {
                     return QString();
                 },
                 [this] { log.append(QStringLiteral("flash")); },
+                {},
                 {}};
     }
     QStringList starting(const QString &prefix) const {

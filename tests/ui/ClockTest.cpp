@@ -91,7 +91,7 @@ TEST_F(RunningClock, TheWindowDrawsOnWhileACompletionsExchangeHangs) {
     RuntimeFolder runtime;
     const QString library = QStringLiteral(MBRLINK_PATH);
     QFile::copy(library, folder.filePath(QFileInfo(library).fileName()));
-    FakePeer mascot(0, {"sakura"}, replyWith({}, PeerClose::Never));
+    FakePeer mascot({"sakura"}, replyWith({}, PeerClose::Never));
     ctx.settings.SendSSTP = true;
     ctx.settings.PortSSTP = QString::number(mascot.port());
     std::atomic<bool> exchanging = false;
