@@ -7,7 +7,7 @@
 #include "fakes/RecordingCompletionHooks.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
-#include "ui/FrmMini.h"
+#include "ui/windows/FrmMini.h"
 
 struct BenchWindows {
     explicit BenchWindows(LocalDateTime start) : clock(start) {}

@@ -5,7 +5,7 @@
 #include "QtBenchmarkMain.h"
 #include "app/ReferenceData.h"
 #include "data/Categories.h"
-#include "ui/FrmPref.h"
+#include "ui/preferences/FrmPref.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

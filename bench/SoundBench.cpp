@@ -2,7 +2,7 @@
 // it must stay flat, at most 0.5 KiB of growth a completion over 3,000 completions.
 #include "QtBenchmarkMain.h"
 #include "fakes/NullAudioSink.h"
-#include "ui/MultimediaSoundPlayer.h"
+#include "ui/desktop/MultimediaSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

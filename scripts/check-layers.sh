@@ -27,5 +27,11 @@ fi
 if grep -rnE '#include <Q|Q_OBJECT' core/platform --include='*.h' --include='*.cpp'; then
     broken=1
 fi
+# Inside the window layer the shared parts and the desktop's services serve every window, so they
+# reach none of the windows, dialogs or preferences pages, nor the program that holds them.
+if grep -rnE '#include "ui/(windows|dialogs|preferences)/|#include "ui/Program' ui/parts ui/desktop \
+    --include='*.h' --include='*.cpp' | grep -v '#include "ui/ProgramVersion.h"'; then
+    broken=1
+fi
 [ $broken -eq 0 ] && echo "layers: every include points down"
 exit $broken

@@ -6,8 +6,8 @@
 #include "core/FatalError.h"
 #include "core/WindowPlacement.h"
 #include "ui/ProgramVersion.h"
-#include "ui/WindowFlash.h"
-#include "ui/WindowPlace.h"
+#include "ui/parts/WindowPlace.h"
+#include "ui/windows/WindowFlash.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,12 +8,12 @@
 #include "core/platform/FolderLock.h"
 #include "data/AppContext.h"
 #include "engine/Scheduler.h"
-#include "ui/FrmCount.h"
-#include "ui/FrmMini.h"
-#include "ui/FrmPref.h"
-#include "ui/FrmRepair.h"
-#include "ui/TrayIcon.h"
-#include "ui/WindowSwitch.h"
+#include "ui/desktop/TrayIcon.h"
+#include "ui/dialogs/FrmCount.h"
+#include "ui/dialogs/FrmRepair.h"
+#include "ui/preferences/FrmPref.h"
+#include "ui/windows/FrmMini.h"
+#include "ui/windows/WindowSwitch.h"
 
 #include <QSystemTrayIcon>
 #include <chrono>

@@ -3,13 +3,13 @@
 #include "app/DataFolder.h"
 #include "core/FatalError.h"
 #include "core/platform/SystemLog.h"
-#include "ui/DialogPrompts.h"
-#include "ui/GuardedApplication.h"
-#include "ui/MultimediaSoundPlayer.h"
+#include "ui/JoinDesktop.h"
 #include "ui/Program.h"
-#include "ui/QtJapanese.h"
 #include "ui/desktop/CommandLine.h"
-#include "ui/desktop/DesktopServices.h"
+#include "ui/desktop/DialogPrompts.h"
+#include "ui/desktop/GuardedApplication.h"
+#include "ui/desktop/MultimediaSoundPlayer.h"
+#include "ui/desktop/QtJapanese.h"
 
 #include <QStandardPaths>
 #include <iostream>

@@ -1,9 +1,9 @@
 // The real prompts, answered from inside their own event loop.
-#include "ui/DialogPrompts.h"
+#include "ui/desktop/DialogPrompts.h"
 #include "ModalAnswer.h"
 #include "app/OpenDialog.h"
 #include "support/NamedCase.h"
-#include "ui/QtJapanese.h"
+#include "ui/desktop/QtJapanese.h"
 
 #include <QApplication>
 #include <QComboBox>

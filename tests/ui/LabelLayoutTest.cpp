@@ -2,10 +2,10 @@
 // and captions level with the controls they name.
 #include "WindowsFixture.h"
 #include "data/Categories.h"
-#include "ui/FrmCount.h"
-#include "ui/FrmPref.h"
-#include "ui/FrmRepair.h"
-#include "ui/WindowParts.h"
+#include "ui/dialogs/FrmCount.h"
+#include "ui/dialogs/FrmRepair.h"
+#include "ui/parts/WindowParts.h"
+#include "ui/preferences/FrmPref.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

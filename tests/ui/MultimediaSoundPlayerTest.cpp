@@ -1,7 +1,7 @@
 // The real player against a real (null) audio sink of the test's own: what the sink plays shows
 // that closing stops exactly that file, that a completion starts the one player of its file
 // again, and that a file that cannot be played stays silent until it can.
-#include "ui/MultimediaSoundPlayer.h"
+#include "ui/desktop/MultimediaSoundPlayer.h"
 #include "fakes/NullAudioSink.h"
 #include "support/NamedCase.h"
 

@@ -4,7 +4,7 @@
 #include "app/Settings.h"
 #include "core/CodePage.h"
 #include "data/Categories.h"
-#include "ui/FrmPref.h"
+#include "ui/preferences/FrmPref.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "core/CodePage.h"
 #include "fakes/FakeZMemo.h"
 #include "fakes/RuntimeFolder.h"
-#include "ui/FrmPref.h"
+#include "ui/preferences/FrmPref.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // sent back to the box at fault, reopening.
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
-#include "ui/FrmRepair.h"
+#include "ui/dialogs/FrmRepair.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ui/SavableText.h"
+#include "ui/parts/SavableText.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "fakes/RecordingCompletionHooks.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedPrompts.h"
-#include "ui/WindowSwitch.h"
+#include "ui/windows/WindowSwitch.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -21,9 +21,3 @@ std::function<void(const QList<CompletedEntry> &)> completionNotice(QObject *own
                                                                     const DesktopServiceTargets &targets);
 // Runs beforeSleep when the computer is about to sleep, which waits for it where the system allows.
 void watchSleep(QObject *owner, std::function<void()> beforeSleep);
-
-class Program;
-
-// Once the program has started: its completions notify the desktop while the preferences'
-// "デスクトップ通知" is on, and its files are written before every sleep.
-void joinDesktop(Program &program);

@@ -1,7 +1,7 @@
 #include "ui/desktop/DesktopServices.h"
 
 #include "engine/CompletionNotice.h"
-#include "ui/TrayIcon.h"
+#include "ui/desktop/TrayIcon.h"
 
 // Windows has no notification service on a bus: the tray icon's balloon tells instead.
 std::function<void(const QList<CompletedEntry> &)> completionNotice(QObject *,

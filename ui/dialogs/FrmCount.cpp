@@ -1,0 +1,89 @@
+#include "ui/dialogs/FrmCount.h"
+
+#include "app/TallyCounter.h"
+#include "ui/parts/EventFilter.h"
+#include "ui/parts/SavableText.h"
+#include "ui/parts/WindowParts.h"
+
+namespace {
+
+int rowTop(int row) {
+    return 32 + 32 * row;
+}
+
+QString indexed(const QString &name, int row) {
+    return name + u'(' + QString::number(row) + u')';
+}
+
+} // namespace
+
+FrmCount::FrmCount(AppContext &ctx, QWidget *parent)
+    : FixedWindow(QStringLiteral("frmCount"), {488, 225}, QColor(255, 224, 192), parent), ctx_(ctx) {
+    setWindowTitle(QStringLiteral("数取り器 - Norvane"));
+    setFont(labelFont());
+    makeLabel(this, QStringLiteral("lblHead1"), {32, 4, 105, 21}, QStringLiteral("現在の回数"));
+    makeLabel(this, QStringLiteral("lblHead2"), {188, 4, 93, 21}, QStringLiteral("メモ"));
+    for (int row = 0; row < Rows; ++row) {
+        buildRow(row);
+        connectRow(row);
+    }
+}
+
+void FrmCount::buildRow(int row) {
+    const int top = rowTop(row);
+    // Made first, so the band lies behind the row's controls.
+    lblBG[row] = makeLabel(this, indexed(QStringLiteral("lblBG"), row), {12, top - 4, 457, 29});
+    fillLabel(lblBG[row], QColor(192, 192, 192), Qt::black);
+    btnPlus[row] =
+        makeButton(this, indexed(QStringLiteral("btnPlus"), row), {16, top, 25, 21}, QStringLiteral("＋"));
+    lblCount[row] = makeLabel(this, indexed(QStringLiteral("lblCount"), row), {44, top, 93, 21}, countText(0),
+                              Qt::AlignCenter);
+    lblCount[row]->setFont(gothicFont(19));
+    fillLabel(lblCount[row], QColor(128, 128, 128), Qt::white);
+
+    QComboBox *note = cboNote[row] =
+        makeFreeTextCombo(this, indexed(QStringLiteral("cboNote"), row), {144, top, 217, 20});
+    // A typed note is not completed from the list either.
+    note->setCompleter(nullptr);
+    keepTextSavable(note->lineEdit());
+
+    btnMinus[row] =
+        makeButton(this, indexed(QStringLiteral("btnMinus"), row), {368, top, 25, 21}, QStringLiteral("－"));
+    btnReset[row] = makeButton(this, indexed(QStringLiteral("btnReset"), row), {396, top, 69, 21},
+                               QStringLiteral("リセット"));
+}
+
+void FrmCount::connectRow(int row) {
+    connect(btnPlus[row], &QPushButton::clicked, this,
+            [this, row] { lblCount[row]->setText(KazuPlusMinus(ctx_, row, +1)); });
+    connect(btnMinus[row], &QPushButton::clicked, this,
+            [this, row] { lblCount[row]->setText(KazuPlusMinus(ctx_, row, -1)); });
+    connect(btnReset[row], &QPushButton::clicked, this,
+            [this, row] { lblCount[row]->setText(KazuReset(ctx_, row)); });
+    // Typing and choosing from the list both change the edit text.
+    QComboBox *note = cboNote[row];
+    const auto store = [this, row, note] { KazuTxtChange(ctx_, row, note->currentText()); };
+    connect(note, &QComboBox::editTextChanged, this, store);
+    new EventFilter(note, [store](QEvent *event) {
+        if (event->type() == QEvent::FocusOut)
+            store();
+        return false;
+    });
+}
+
+void FrmCount::showFrmCount() {
+    ctx_.CurrentProcName = QStringLiteral("showFrmCount");
+    ctx_.SuppressEvents = true;
+    for (QComboBox *note : cboNote) {
+        note->clear();
+        note->addItems(ctx_.CounterNotes);
+    }
+    for (int row = 0; row < Rows && row < ctx_.Counters.size(); ++row) {
+        lblCount[row]->setText(countText(ctx_.Counters[row].count));
+        cboNote[row]->setEditText(ctx_.Counters[row].note);
+    }
+    ctx_.SuppressEvents = false;
+    show();
+    raise();
+    activateWindow();
+}

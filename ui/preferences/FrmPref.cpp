@@ -1,0 +1,85 @@
+#include "ui/preferences/FrmPref.h"
+
+#include "ui/parts/WindowParts.h"
+#include "ui/parts/WindowPlace.h"
+
+namespace {
+
+// 6735 by 5055 twips with a fixed dialog's frame of 3 pixels and a caption of 20.
+constexpr QSize ClientSize{443, 311};
+constexpr QRect PageArea{8, 38, 427, 230};
+
+template <typename Page> Page *placePage(Page *page, const QString &name) {
+    page->setObjectName(name);
+    page->setGeometry(PageArea);
+    return page;
+}
+
+} // namespace
+
+FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWindow &mini)
+    : ctx_(ctx), top_(top), mini_(mini) {
+    setObjectName(QStringLiteral("frmPref"));
+    setWindowRole(objectName()); // how scripts and window managers tell the program's windows apart
+    setWindowTitle(QStringLiteral("設定 - Norvane"));
+    setFont(labelFont());
+    setFixedSize(ClientSize);
+
+    cboTarget = makeDropDown(this, QStringLiteral("cboTarget"), {8, 8, 140, 22});
+    general_ = placePage(new PrefGeneralPage(ctx, sound, this), QStringLiteral("fraGeneral"));
+    categories_ = placePage(new PrefCategoryPage(ctx, this), QStringLiteral("fraCategory"));
+    zmemo_ = placePage(new PrefZMemoPage(ctx, this), QStringLiteral("fraZMemo"));
+    sstp_ = placePage(new PrefSstpPage(ctx, this), QStringLiteral("fraSSTP"));
+    pages_ = {general_, categories_, zmemo_, sstp_};
+
+    QPushButton *btnSet =
+        makeButton(this, QStringLiteral("btnSet"), {259, 278, 84, 25}, QStringLiteral("設定"));
+    QPushButton *btnCancel =
+        makeButton(this, QStringLiteral("btnCancel"), {351, 278, 84, 25}, QStringLiteral("キャンセル"));
+
+    connect(cboTarget, &QComboBox::currentIndexChanged, this, &FrmPref::VisiblePref);
+    connect(btnSet, &QPushButton::clicked, this, &FrmPref::setPref);
+    // Esc and the close box cancel too.
+    connect(btnCancel, &QPushButton::clicked, this, &FrmPref::reject);
+}
+
+void FrmPref::showPref() {
+    preparePref();
+    // Over the window the user opened it from.
+    placeOver(*this, top_.isVisible() ? static_cast<QWidget &>(top_) : mini_);
+    exec();
+}
+
+void FrmPref::preparePref() {
+    ctx_.CurrentProcName = QStringLiteral("showPref");
+    refillCombo(cboTarget, {QStringLiteral("一般"), QStringLiteral("カテゴリ編集"),
+                            QStringLiteral("ZMemo連携"), QStringLiteral("伺か連携")});
+    const PrefValues values = prefValues(ctx_.settings);
+    general_->fill(values);
+    zmemo_->fill(values);
+    sstp_->fill(values);
+    categories_->fill();
+}
+
+void FrmPref::VisiblePref() {
+    ctx_.CurrentProcName = QStringLiteral("VisiblePref");
+    const int shown = cboTarget->currentIndex();
+    for (int i = 0; i < int(pages_.size()); ++i)
+        pages_[i]->setVisible(i == shown);
+    if (shown >= 0 && pages_[shown] == categories_)
+        categories_->choosePanel();
+}
+
+void FrmPref::setPref() {
+    ctx_.CurrentProcName = QStringLiteral("setPref");
+    PrefValues values;
+    general_->take(values);
+    zmemo_->take(values);
+    sstp_->take(values);
+    takePrefValues(ctx_, values);
+    general_->applyLoginStart();
+    top_.setBackgroundPicture(ctx_.settings.BgMain);
+    mini_.setBackgroundPicture(ctx_.settings.BgMini);
+    emit categoriesChanged();
+    accept();
+}

@@ -1,0 +1,104 @@
+#include "ui/preferences/PrefGeneralPage.h"
+
+#include "ui/desktop/Autostart.h"
+#include "ui/parts/TextBoxes.h"
+#include "ui/parts/WindowParts.h"
+#include "ui/preferences/FilePathSet.h"
+
+namespace {
+
+constexpr int RowStep = 24;
+
+} // namespace
+
+PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *parent)
+    : QWidget(parent), ctx_(ctx), sound_(sound) {
+    makeHeading(this, {0, 0, 427, 18}, QStringLiteral(" 背景画像ファイル"));
+    const PathRow bg1 =
+        addPathRow(20, QStringLiteral("一覧画面"), QStringLiteral("確認"), QStringLiteral("Bg1"));
+    const PathRow bg2 = addPathRow(20 + RowStep, QStringLiteral("コンパクト画面"), QStringLiteral("確認"),
+                                   QStringLiteral("Bg2"));
+    txtBg1 = bg1.box;
+    txtBg2 = bg2.box;
+    for (const PathRow &row : {bg1, bg2}) {
+        connect(row.test, &QPushButton::clicked, this, [this, box = row.box] { checkPicture(box); });
+        connect(row.choose, &QPushButton::clicked, this,
+                [this, box = row.box] { FilePathSet(ctx_, box, FileKind::Picture); });
+    }
+
+    makeHeading(this, {0, 70, 427, 18}, QStringLiteral(" 音声ファイル"));
+    for (int i = 0; i < int(txtWav.size()); ++i) {
+        const QString number = QString::number(i + 1);
+        const PathRow row = addPathRow(90 + RowStep * i, QStringLiteral("音声ファイル") + number,
+                                       QStringLiteral("再生"), QStringLiteral("Wav") + number);
+        txtWav[i] = row.box;
+        if (i == 0) {
+            connect(row.test, &QPushButton::clicked, this, [this] { sound_.PlayWav(txtWav[0]->text()); });
+            connect(row.choose, &QPushButton::clicked, this,
+                    [this] { FilePathSet(ctx_, txtWav[0], FileKind::Sound); });
+        } else {
+            // Only the first sound is ever played; the other rows keep their paths untouched.
+            row.test->setEnabled(false);
+            row.box->setEnabled(false);
+            row.choose->setEnabled(false);
+        }
+    }
+
+    chkAutoSet = makeCheckBox(this, QStringLiteral("chkAutoSet"), {0, 190, 427, 18},
+                              QStringLiteral("演習/任務の更新時刻を自動的に設定する"));
+    chkBeforeOne = makeCheckBox(this, QStringLiteral("chkBeforeOne"), {0, 210, 427, 18},
+                                QStringLiteral("入渠/遠征の場合は1分前に完了を知らせる"));
+    // The desktop's switches sit beside the two of the time table, in the room the page has.
+    chkDesktopNotify = makeCheckBox(this, QStringLiteral("chkDesktopNotify"), {300, 190, 127, 18},
+                                    QStringLiteral("デスクトップ通知"));
+    chkLoginStart = makeCheckBox(this, QStringLiteral("chkLoginStart"), {300, 210, 127, 18},
+                                 QStringLiteral("ログイン時に起動"));
+}
+
+PrefGeneralPage::PathRow PrefGeneralPage::addPathRow(int top, const QString &label,
+                                                     const QString &testCaption, const QString &suffix) {
+    makeCaption(this, {}, {4, top, 100, 22}, label);
+    PathRow row;
+    row.test = makeButton(this, QStringLiteral("btnChk") + suffix, {104, top, 44, 22}, testCaption);
+    row.box = makeTextBox(this, QStringLiteral("txt") + suffix, {152, top, 243, 22});
+    row.box->setReadOnly(true);
+    selectAllOnFocus(row.box);
+    row.choose =
+        makeButton(this, QStringLiteral("btnFile") + suffix, {399, top, 28, 22}, QStringLiteral(".."));
+    return row;
+}
+
+void PrefGeneralPage::fill(const PrefValues &values) {
+    txtBg1->setText(values.txtBg1);
+    txtBg2->setText(values.txtBg2);
+    const std::array<QString, 4> wavs{values.txtWav1, values.txtWav2, values.txtWav3, values.txtWav4};
+    for (int i = 0; i < int(txtWav.size()); ++i)
+        txtWav[i]->setText(wavs[i]);
+    chkAutoSet->setChecked(values.chkAutoSet);
+    chkBeforeOne->setChecked(values.chkBeforeOne);
+    chkDesktopNotify->setChecked(values.chkDesktopNotify);
+    chkLoginStart->setChecked(userAutostartEntry().exists());
+}
+
+void PrefGeneralPage::take(PrefValues &values) const {
+    values.txtBg1 = txtBg1->text();
+    values.txtBg2 = txtBg2->text();
+    values.txtWav1 = txtWav[0]->text();
+    values.txtWav2 = txtWav[1]->text();
+    values.txtWav3 = txtWav[2]->text();
+    values.txtWav4 = txtWav[3]->text();
+    values.chkAutoSet = chkAutoSet->isChecked();
+    values.chkBeforeOne = chkBeforeOne->isChecked();
+    values.chkDesktopNotify = chkDesktopNotify->isChecked();
+}
+
+void PrefGeneralPage::applyLoginStart() {
+    const AutostartEntry entry = userAutostartEntry();
+    if (chkLoginStart->isChecked() != entry.exists() && !entry.set(chkLoginStart->isChecked()))
+        ctx_.prompts.message(QStringLiteral("ログイン時の起動を設定できませんでした。"));
+}
+
+void PrefGeneralPage::checkPicture(QLineEdit *box) {
+    ctx_.CurrentProcName = QStringLiteral("checkPicture");
+    ctx_.prompts.message(pictureCheckText(box->text()));
+}

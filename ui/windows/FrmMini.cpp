@@ -1,0 +1,179 @@
+#include "ui/windows/FrmMini.h"
+
+#include "data/Categories.h"
+#include "data/TimeTable.h"
+#include "engine/ListTexts.h"
+#include "ui/parts/WindowParts.h"
+#include "ui/windows/SoundSwitch.h"
+
+#include <QFontMetrics>
+#include <QSignalBlocker>
+
+namespace {
+
+const QRect EstPlace{80, 56, 61, 21};
+const QRect CatPlace{80, 80, 61, 21};
+
+} // namespace
+
+FrmMini::FrmMini(AppContext &ctx, Scheduler &scheduler, QWidget *parent)
+    : FixedWindow(QStringLiteral("frmMini"), {149, 221}, QColor(255, 192, 192), parent), ctx_(ctx),
+      scheduler_(scheduler) {
+    setWindowTitle(QStringLiteral("Norvane"));
+    buildLayout();
+    connectControls();
+    scheduler_.addShownEntries(
+        [this] { return namesEntry(MiniRecIndex) ? QList<qsizetype>{MiniRecIndex} : QList<qsizetype>{}; });
+}
+
+void FrmMini::buildLayout() {
+    btnSet = makePictureButton(this, QStringLiteral("btnSet"), {88, 0, 29, 25}, QStringLiteral("wrench.svg"),
+                               QStringLiteral("設定"));
+    Command4 = makePictureButton(this, QStringLiteral("Command4"), {120, 0, 29, 25},
+                                 QStringLiteral("arrows-out.svg"), QStringLiteral("フルサイズ画面"));
+
+    titleLabels.append(
+        makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17}, QStringLiteral("残り時間")));
+    lblTime = makeLabel(this, QStringLiteral("lblTime(0)"), {80, 32, 61, 21}, {}, CentredText);
+    titleLabels.append(
+        makeLabel(this, QStringLiteral("lblTitle2"), {12, 56, 73, 21}, QStringLiteral("完了時刻")));
+    lblEst = makeLabel(this, QStringLiteral("lblEst(0)"), EstPlace, {}, CentredText);
+    titleLabels.append(
+        makeLabel(this, QStringLiteral("lblTitle3"), {12, 80, 65, 21}, QStringLiteral("カテゴリ")));
+    lblCat = makeLabel(this, QStringLiteral("lblCat(0)"), CatPlace, {}, CentredText);
+    lblMemo = makeLabel(this, QStringLiteral("lblMemo(0)"), {12, 100, 125, 41});
+    lblMemo->setWordWrap(true);
+
+    // A long value may widen its label between the end of the titles' texts and the window's
+    // right edge, keeping two pixels clear on either side.
+    const QFontMetrics metrics(labelFont());
+    int titlesEnd = 0;
+    for (const QLabel *title : std::as_const(titleLabels))
+        titlesEnd = std::max(titlesEnd, title->x() + metrics.horizontalAdvance(title->text()));
+    valueRoom_ = QRect(QPoint(titlesEnd + 2, 0), QPoint(width() - 3, height() - 1));
+
+    chkWav = new QCheckBox(this);
+    chkWav->setObjectName(QStringLiteral("chkWav"));
+    chkWav->setGeometry(20, 144, 17, 17);
+    lblTitle4 = new ClickableLabel(this);
+    placeLabel(lblTitle4, QStringLiteral("lblTitle4"), {40, 144, 97, 17}, QStringLiteral("音を鳴らす"));
+
+    btnPrev =
+        makePictureButton(this, QStringLiteral("btnPrev"), {12, 164, 25, 25},
+                          QStringLiteral("arrow-left.svg"), {}, QStringLiteral("arrow-left-disabled.svg"));
+    lblPage =
+        makeLabel(this, QStringLiteral("lblPage"), {36, 168, 77, 17}, QStringLiteral("1/1"), CentredText);
+    btnNext =
+        makePictureButton(this, QStringLiteral("btnNext"), {112, 164, 25, 25},
+                          QStringLiteral("arrow-right.svg"), {}, QStringLiteral("arrow-right-disabled.svg"));
+    btnOK = makePictureButton(this, QStringLiteral("btnOK"), {12, 192, 125, 25}, QStringLiteral("erase.svg"),
+                              {}, QStringLiteral("erase-disabled.svg"));
+}
+
+void FrmMini::connectControls() {
+    connect(&scheduler_, &Scheduler::secondTurned, this, &FrmMini::viewTimeMiniRealTime);
+    connect(&scheduler_, &Scheduler::tableChanged, this, [this] {
+        showminiRec(MiniRecIndex);
+        setMiniRecPos(MiniRecIndex);
+    });
+    connect(Command4, &QToolButton::clicked, this, &FrmMini::fullSizeRequested);
+    connect(btnSet, &QToolButton::clicked, this, &FrmMini::preferencesRequested);
+    connect(btnPrev, &QToolButton::clicked, this, &FrmMini::miniPrev);
+    connect(btnNext, &QToolButton::clicked, this, &FrmMini::miniNext);
+    connect(btnOK, &QToolButton::clicked, this, &FrmMini::miniDel);
+    connectSoundSwitch(ctx_, scheduler_.completion().hooks.sound, chkWav, lblTitle4);
+}
+
+void FrmMini::miniSize(QPoint at) {
+    ctx_.CurrentProcName = QStringLiteral("miniSize");
+    move(at);
+    setSoundBox(ctx_.settings.UseWav);
+    MiniRecIndex = 0;
+    showminiRec(0);
+    setMiniRecPos(0);
+    show();
+}
+
+void FrmMini::setSoundBox(bool on) {
+    const QSignalBlocker quiet(chkWav);
+    chkWav->setChecked(on);
+}
+
+void FrmMini::showminiRec(qint32 index) {
+    ctx_.CurrentProcName = QStringLiteral("showminiRec");
+    const LocalDateTime now = ctx_.clock.now();
+    if (!namesEntry(index)) {
+        lblTime->clear();
+        setFittedText(lblEst, {}, EstPlace, valueRoom_);
+        setFittedText(lblCat, {}, CatPlace, valueRoom_);
+        lblMemo->clear();
+        return;
+    }
+    const TimeTableEntry &shown = ctx_.TimeTable.at(index);
+    lblTime->setText(countdownText(ctx_, now, shown, Countdown::TimeOfDay));
+    setFittedText(lblEst, completionTimeText(now, shown.dueAt), EstPlace, valueRoom_);
+    setFittedText(lblCat, GetCategoryName(ctx_, shown.category), CatPlace, valueRoom_);
+    lblMemo->setText(shown.memo);
+}
+
+void FrmMini::setMiniRecPos(qint32 index) {
+    ctx_.CurrentProcName = QStringLiteral("setMiniRecPos");
+    const qsizetype count = ctx_.TimeTable.size();
+    if (count == 0) {
+        for (QToolButton *button : {btnPrev, btnNext, btnOK})
+            button->setEnabled(false);
+        lblPage->clear();
+        return;
+    }
+    btnPrev->setEnabled(index > 0);
+    btnNext->setEnabled(qsizetype(index) + 1 < count);
+    lblPage->setText(QString::number(qint64(index) + 1) + u'/' + QString::number(count));
+    if (namesEntry(index)) {
+        const TimeTableEntry &entry = ctx_.TimeTable.at(index);
+        btnOK->setEnabled(!IsEntryPending(ctx_, ctx_.clock.now(), entry.dueAt, entry.category));
+    }
+}
+
+void FrmMini::miniPrev() {
+    ctx_.CurrentProcName = QStringLiteral("miniPrev");
+    if (MiniRecIndex > 0) {
+        --MiniRecIndex;
+        setMiniRecPos(MiniRecIndex);
+        showminiRec(MiniRecIndex);
+    }
+}
+
+void FrmMini::miniNext() {
+    ctx_.CurrentProcName = QStringLiteral("miniNext");
+    if (qsizetype(MiniRecIndex) < ctx_.TimeTable.size() - 1) {
+        ++MiniRecIndex;
+        setMiniRecPos(MiniRecIndex);
+        showminiRec(MiniRecIndex);
+    }
+}
+
+void FrmMini::miniDel() {
+    ctx_.CurrentProcName = QStringLiteral("miniDel");
+    scheduler_.editing().deleteEntry(MiniRecIndex);
+    if (qsizetype(MiniRecIndex) >= ctx_.TimeTable.size())
+        --MiniRecIndex;
+    setMiniRecPos(MiniRecIndex);
+    showminiRec(MiniRecIndex);
+}
+
+// Only the countdown and the delete button change with the second.
+void FrmMini::viewTimeMiniRealTime() {
+    ctx_.CurrentProcName = QStringLiteral("viewTimeMiniRealTime");
+    if (ctx_.TimeTable.isEmpty()) {
+        lblTime->clear();
+        return;
+    }
+    const LocalDateTime now = ctx_.clock.now();
+    if (namesEntry(MiniRecIndex)) {
+        const TimeTableEntry &entry = ctx_.TimeTable.at(MiniRecIndex);
+        lblTime->setText(countdownText(ctx_, now, entry, Countdown::TimeOfDay));
+        btnOK->setEnabled(!IsEntryPending(ctx_, now, entry.dueAt, entry.category));
+    } else {
+        lblTime->clear();
+    }
+}

@@ -1,0 +1,61 @@
+#include "ui/windows/PresetButtonRow.h"
+
+#include "engine/PresetButtons.h"
+
+#include <QMouseEvent>
+
+PresetButtonRow::PresetButtonRow(AppContext &ctx, const Buttons &buttons, QWidget *window)
+    : QObject(window), ctx_(ctx), btnPriset(buttons) {
+    m_priset = new QMenu(window);
+    m_priset->setObjectName(QStringLiteral("m_priset"));
+    m_priset_name = m_priset->addAction(QString(), this, &PresetButtonRow::showContent);
+    m_priset_name->setObjectName(QStringLiteral("m_priset_name"));
+    m_priset_clear = m_priset->addAction(QStringLiteral("このプリセットをクリア(&D)"), this,
+                                         &PresetButtonRow::clearButton);
+    m_priset_clear->setObjectName(QStringLiteral("m_priset_clear"));
+    for (int i = 0; i < int(btnPriset.size()); ++i) {
+        connect(btnPriset[i], &QToolButton::clicked, this, [this, i] { emit startRequested(i); });
+        btnPriset[i]->installEventFilter(this);
+    }
+}
+
+void PresetButtonRow::refresh() {
+    ctx_.CurrentProcName = QStringLiteral("refreshPresetButtons");
+    for (int i = 0; i < int(btnPriset.size()); ++i) {
+        btnPriset[i]->setEnabled(hasLivePresets(ctx_, i));
+        btnPriset[i]->setToolTip(presetToolTip(ctx_, i));
+    }
+}
+
+// The right button acts on its press, as the left one does on its click.
+bool PresetButtonRow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto *press = static_cast<QMouseEvent *>(event);
+    const auto found = std::find(btnPriset.begin(), btnPriset.end(), watched);
+    if (press->button() != Qt::RightButton || found == btnPriset.end() || !(*found)->isEnabled())
+        return false;
+    openMenu(int(found - btnPriset.begin()), press->globalPosition().toPoint());
+    return true;
+}
+
+void PresetButtonRow::openMenu(int index, QPoint globalPosition) {
+    ctx_.CurrentProcName = QStringLiteral("btnPriset_MouseDown");
+    menuIndex_ = qint16(index);
+    // A memo is shown as typed: "&" would otherwise mark a shortcut.
+    QString caption = presetMenuCaption(ctx_, index);
+    m_priset_name->setText(caption.replace(u'&', QStringLiteral("&&")));
+    m_priset->popup(globalPosition);
+}
+
+void PresetButtonRow::showContent() {
+    ctx_.CurrentProcName = QStringLiteral("m_priset_name_Click");
+    showPresetContent(ctx_, menuIndex_);
+}
+
+// The tool tip stays until the next refresh; the button goes out at once.
+void PresetButtonRow::clearButton() {
+    ctx_.CurrentProcName = QStringLiteral("m_priset_clear_Click");
+    if (clearPreset(ctx_, menuIndex_))
+        btnPriset[menuIndex_]->setEnabled(false);
+}

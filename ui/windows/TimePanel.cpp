@@ -1,0 +1,60 @@
+#include "ui/windows/TimePanel.h"
+
+#include "ui/parts/WindowParts.h"
+
+#include <QGuiApplication>
+
+TimePanel::TimePanel(QWidget *parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("fraTime"));
+    setGeometry(124, 0, 417, 49);
+    // The system's window colour, not the main window's own.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    // Each box with its unit label to the right, as laid out at 96 dpi.
+    txtYYYY = addBox(QStringLiteral("txtYYYY"), {8, 20, 41, 25}, 4, QStringLiteral("Label1"), 52,
+                     QStringLiteral("年"));
+    txtMonth = addBox(QStringLiteral("txtMonth"), {68, 20, 29, 25}, 2, QStringLiteral("Label2"), 100,
+                      QStringLiteral("月"));
+    txtDD = addBox(QStringLiteral("txtDD"), {116, 20, 29, 25}, 2, QStringLiteral("Label3"), 148,
+                   QStringLiteral("日"));
+    txtHH = addBox(QStringLiteral("txtHH"), {168, 20, 29, 25}, 2, QStringLiteral("Label5"), 200,
+                   QStringLiteral("時"));
+    txtMM = addBox(QStringLiteral("txtMM"), {216, 20, 29, 25}, 2, QStringLiteral("Label6"), 248,
+                   QStringLiteral("分"));
+    txtSS = addBox(QStringLiteral("txtSS"), {264, 20, 29, 25}, 2, QStringLiteral("Label7"), 296,
+                   QStringLiteral("秒"));
+
+    btnTime = makeButton(this, QStringLiteral("btnTime"), {344, 24, 49, 21}, QStringLiteral("設定"));
+    btnTimeClose = makeButton(this, QStringLiteral("btnTimeClose"), {400, 0, 17, 17}, QStringLiteral("X"));
+    for (QPushButton *button : {btnTime, btnTimeClose}) {
+        button->setFont(labelFont());
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(btnTime, &QPushButton::clicked, this, &TimePanel::storeClicked);
+    connect(btnTimeClose, &QPushButton::clicked, this, &TimePanel::closeClicked);
+}
+
+QLineEdit *TimePanel::addBox(const QString &name, QRect geometry, int maxLength, const QString &unitName,
+                             int unitX, const QString &unit) {
+    QLineEdit *box =
+        withUnit(makeDigitsBox(this, name, geometry, maxLength), unitName, {unitX, 28, 29, 21}, unit);
+    box->setFont(labelFont());
+    connect(box, &QLineEdit::textChanged, this, &TimePanel::textsChanged);
+    return box;
+}
+
+DateTimeTexts TimePanel::texts() const {
+    return {txtYYYY->text(), txtMonth->text(), txtDD->text(), txtHH->text(), txtMM->text(), txtSS->text()};
+}
+
+void TimePanel::setTexts(const DateTimeTexts &texts) {
+    txtYYYY->setText(texts.year);
+    txtMonth->setText(texts.month);
+    txtDD->setText(texts.day);
+    txtHH->setText(texts.hours);
+    txtMM->setText(texts.minutes);
+    txtSS->setText(texts.seconds);
+}
