@@ -14,7 +14,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
         EXPECT_EQ(program.exitCode(), 0) << option;
         EXPECT_EQ(program.readAllStandardError(), QByteArray()) << option;
         EXPECT_TRUE(program.readAllStandardOutput().startsWith(
-            QByteArray(option) == "--help" ? "使い方: norvane" : "Norvane 20140702\n"))
+            QByteArray(option) == "--help" ? "使い方: norvane" : "Norvane 2014.07.02\n"))
             << option;
     }
 }
