@@ -213,8 +213,11 @@ void Program::saveBeforeSleep() {
 }
 
 void Program::writeEverything(const std::function<void(const QString &)> &reportFailure) {
-    writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
+    const bool settingsWritten = writeSettings(ctx_, toTwips(top_->frameGeometry().topLeft()));
     saveDataFiles(ctx_, reportFailure);
+    // Told after the tables, which matter more: a setting lost is chosen again in a moment.
+    if (!settingsWritten)
+        reportFailure(QStringLiteral("設定を保存できませんでした。"));
 }
 
 QWidget &Program::windowInUse() {

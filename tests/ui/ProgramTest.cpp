@@ -37,6 +37,8 @@ const QStringList SaveFailures = {
     u"予定データを保存できませんでした。"_qs,         u"数取りデータを保存できませんでした。"_qs,
     u"プリセットデータを保存できませんでした。"_qs,   u"カテゴリデータを保存できませんでした。"_qs,
     u"サブカテゴリデータを保存できませんでした。"_qs, u"航海日誌(ログ)を保存できませんでした。"_qs};
+// Every file of the data folder: the tables, then the settings.
+const QStringList ShutdownFailures = SaveFailures + QStringList{u"設定を保存できませんでした。"_qs};
 
 class ProgramTest : public testing::Test {
   protected:
@@ -283,7 +285,7 @@ TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds) {
     ASSERT_TRUE(program->Main());
     blockEveryFile();
     program->LastProc();
-    EXPECT_EQ(world.prompts.messages(), SaveFailures) << "the user who closed the program sees each";
+    EXPECT_EQ(world.prompts.messages(), ShutdownFailures) << "the user who closed the program sees each";
     EXPECT_TRUE(systemLog.isEmpty());
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
@@ -301,7 +303,7 @@ TEST_F(ProgramTest, ShutdownOnASignalReportsFailuresWithoutAMessageBox) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_TRUE(world.prompts.shown.isEmpty());
-    EXPECT_EQ(systemLog, SaveFailures);
+    EXPECT_EQ(systemLog, ShutdownFailures);
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
     EXPECT_TRUE(dataFolderFree());
 }
