@@ -27,7 +27,5 @@ QString KazuReset(AppContext &ctx, qsizetype index) {
 
 void KazuTxtChange(AppContext &ctx, qsizetype index, const QString &text) {
     ctx.CurrentProcName = QStringLiteral("KazuTxtChange");
-    if (ctx.SuppressEvents)
-        return;
     ctx.Counters[index].note = trimSpaces(text).toString();
 }

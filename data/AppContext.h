@@ -33,7 +33,6 @@ struct AppContext {
 
     AppSettings settings;
     QString CurrentProcName;
-    bool SuppressEvents = false;
 
     EntryTable TimeTable;
     QList<CategoryRecord> Categories;

@@ -76,7 +76,6 @@ TEST_F(PresetButtons, AClickAddsAnEntryPerLiveRecordAndShowsTheSortedFirstPage) 
     EXPECT_EQ(ctx.TimeTable.at(1).dueAt, at(12, 30, 0));
     EXPECT_EQ(top.TopPage, 0);
     EXPECT_EQ(row(0, QStringLiteral("lblMemo")), u"短い"_qs);
-    EXPECT_FALSE(ctx.SuppressEvents);
 }
 
 TEST_F(PresetButtons, TheFifthButtonStartsTheOnlyRecord) {

@@ -89,7 +89,6 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_FALSE(program->compactWindow().isVisible());
     EXPECT_EQ(program->mainWindow().windowTitle(), u"Norvane - 20140702版"_qs);
     EXPECT_EQ(program->compactWindow().windowTitle(), u"Norvane"_qs);
-    EXPECT_FALSE(ctx.SuppressEvents);
     QCoreApplication::processEvents();
     ASSERT_TRUE(program->trayIcon());
     EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版"_qs);

@@ -5,6 +5,8 @@
 #include "ui/parts/SavableText.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 int rowTop(int row) {
@@ -73,16 +75,16 @@ void FrmCount::connectRow(int row) {
 
 void FrmCount::showFrmCount() {
     ctx_.CurrentProcName = QStringLiteral("showFrmCount");
-    ctx_.SuppressEvents = true;
-    for (QComboBox *note : cboNote) {
-        note->clear();
-        note->addItems(ctx_.CounterNotes);
+    for (int row = 0; row < Rows; ++row) {
+        // Notes the program fills in are not stored back.
+        const QSignalBlocker quiet(cboNote[row]);
+        cboNote[row]->clear();
+        cboNote[row]->addItems(ctx_.CounterNotes);
+        if (row < ctx_.Counters.size()) {
+            lblCount[row]->setText(countText(ctx_.Counters[row].count));
+            cboNote[row]->setEditText(ctx_.Counters[row].note);
+        }
     }
-    for (int row = 0; row < Rows && row < ctx_.Counters.size(); ++row) {
-        lblCount[row]->setText(countText(ctx_.Counters[row].count));
-        cboNote[row]->setEditText(ctx_.Counters[row].note);
-    }
-    ctx_.SuppressEvents = false;
     show();
     raise();
     activateWindow();

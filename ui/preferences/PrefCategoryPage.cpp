@@ -6,6 +6,8 @@
 #include "ui/parts/TextBoxes.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 // As many characters as the user may type into a name; longer names set by the program show whole.
@@ -34,14 +36,6 @@ QLineEdit *makeDetailBox(QWidget *parent, const QString &name, QRect geometry) {
     box->setReadOnly(true);
     selectAllOnFocus(box);
     return box;
-}
-
-// Set with SuppressEvents, so that the change handlers take it for the program's own.
-template <typename Change> void quietly(AppContext &ctx, Change change) {
-    const bool wasSuppressed = ctx.SuppressEvents;
-    ctx.SuppressEvents = true;
-    change();
-    ctx.SuppressEvents = wasSuppressed;
 }
 
 } // namespace
@@ -75,14 +69,10 @@ void PrefCategoryPage::buildCategoryPanel() {
          })
         never->setEnabled(false);
 
-    connect(lstCTG, &QListWidget::currentRowChanged, this, [this] {
-        if (!ctx_.SuppressEvents)
-            ClickCatList();
-    });
+    connect(lstCTG, &QListWidget::currentRowChanged, this, &PrefCategoryPage::ClickCatList);
     connect(txtCTG, &QLineEdit::textChanged, this, [this] {
         allowNameLength(txtCTG, txtCTG->text().size());
-        if (!ctx_.SuppressEvents)
-            CTGWrite();
+        CTGWrite();
     });
     connect(cmgAddCTG, &QPushButton::clicked, this, &PrefCategoryPage::addCategory);
 }
@@ -147,10 +137,10 @@ void PrefCategoryPage::ClickCatList() {
 }
 
 void PrefCategoryPage::showCategoryName(const QString &name) {
-    quietly(ctx_, [&] {
-        allowNameLength(txtCTG, name.size());
-        txtCTG->setText(name);
-    });
+    // The program's own text renames nothing.
+    const QSignalBlocker quiet(txtCTG);
+    allowNameLength(txtCTG, name.size());
+    txtCTG->setText(name);
     // Typing renames the selected line; without one there is nothing to rename.
     txtCTG->setEnabled(lstCTG->currentRow() >= 0);
 }
@@ -161,7 +151,8 @@ void PrefCategoryPage::CTGWrite() {
     const int pos = lstCTG->currentRow();
     if (!renameCategoryOfLine(ctx_, pos, txtCTG->text()))
         return;
-    quietly(ctx_, [&] { lstCTG->item(pos)->setText(txtCTG->text()); });
+    const QSignalBlocker quiet(lstCTG);
+    lstCTG->item(pos)->setText(txtCTG->text());
 }
 
 void PrefCategoryPage::addCategory() {
