@@ -30,7 +30,7 @@ struct CompletionHooks {
     // Every entry completed since the last call, once at the end of a tick's walk over the table
     // (the shown rows the tick completed just before are among them): entries that fall due in
     // the same tick, or together while the computer slept, make one notification. Not called when
-    // nothing completed.
+    // nothing completed. The program's clock passes them on as a signal.
     std::function<void(const QList<CompletedEntry> &entries)> completedTogether;
     // Runs a completion's exchanges with the two programs, which take the context they are given.
     // Unset: at once, on the completion's own context; the program's clock puts them on a worker

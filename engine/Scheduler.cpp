@@ -20,6 +20,9 @@ constexpr qint64 AfterTheSecondMs = 3;
 Scheduler::Scheduler(AppContext &ctx, CompletionHooks hooks, QObject *parent)
     : QObject(parent), ctx_(ctx), completion_(ctx, std::move(hooks)), editing_(ctx),
       serverTime_(ctx, editing_) {
+    completion_.hooks.completedTogether = [this](const QList<CompletedEntry> &entries) {
+        emit entriesCompleted(entries);
+    };
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Scheduler::tick);

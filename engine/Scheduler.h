@@ -55,6 +55,8 @@ class Scheduler : public QObject {
     void secondTurned();
     // The clock added entries and sorted the table: every window draws its entries afresh.
     void tableChanged();
+    // Entries completed by one wake-up, or together while the computer slept: one notification.
+    void entriesCompleted(const QList<CompletedEntry> &entries);
 
   private:
     void planNextWake();

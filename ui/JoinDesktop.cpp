@@ -6,9 +6,10 @@
 void joinDesktop(Program &program) {
     const auto notice = completionNotice(
         &program, {[&program] { program.showWindowInUse(); }, [&program] { return program.trayIcon(); }});
-    program.completion().hooks.completedTogether = [&program, notice](const QList<CompletedEntry> &entries) {
-        if (program.context().settings.DesktopNotify)
-            notice(entries);
-    };
+    QObject::connect(&program.scheduler(), &Scheduler::entriesCompleted, &program,
+                     [&program, notice](const QList<CompletedEntry> &entries) {
+                         if (program.context().settings.DesktopNotify)
+                             notice(entries);
+                     });
     watchSleep(&program, [&program] { program.saveBeforeSleep(); });
 }

@@ -74,7 +74,6 @@ class Program : public QObject {
     // Null until the first window is up (and after a refused start).
     TrayIcon *trayIcon() { return tray_.get(); }
     Scheduler &scheduler() { return *scheduler_; }
-    Completion &completion() { return scheduler_->completion(); }
 
   private:
     bool takeDataFolder();

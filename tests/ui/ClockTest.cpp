@@ -87,6 +87,24 @@ TEST_F(RunningClock, AWallClockSetPastTheDueMomentCompletesTheEntryAtOnce) {
     EXPECT_EQ(plays(), 1);
 }
 
+TEST_F(RunningClock, EntriesThatFallDueTogetherAreAnnouncedInOneSignal) {
+    addDueIn(3600, QStringLiteral("first"));
+    addDueIn(3601, QStringLiteral("second"));
+    scheduler.start();
+    QList<QStringList> announced;
+    QObject::connect(&scheduler, &Scheduler::entriesCompleted, [&](const QList<CompletedEntry> &entries) {
+        QStringList memos;
+        for (const CompletedEntry &entry : entries)
+            memos.append(entry.memo);
+        announced.append(memos);
+    });
+    clock.setForward(3602);
+    scheduler.wallClockSet();
+    scheduler.tick();
+    EXPECT_EQ(announced, QList<QStringList>{(QStringList{u"first"_qs, u"second"_qs})})
+        << "the later tick has none";
+}
+
 TEST_F(RunningClock, TheWindowDrawsOnWhileACompletionsExchangeHangs) {
     RuntimeFolder runtime;
     const QString library = QStringLiteral(MBRLINK_PATH);
