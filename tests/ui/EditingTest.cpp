@@ -334,6 +334,26 @@ TEST_F(Editing, TheMemoIsStoredAsTypedAndKeptSavable) {
     EXPECT_TRUE(saved.readAll().contains("\tabc d  exxx"));
 }
 
+// A longer memo from the data file survives an edit: the box takes it whole, but no typing past it.
+TEST_F(Editing, AMemoLongerThanTheTypingLimitIsEditedWhole) {
+    const QString longMemo = QString(150, u'a') + u"末尾"_qs;
+    add(at(12, 0, 0), 3, longMemo);
+    add(at(13, 0, 0), 3, u"short"_qs);
+    top.viewTimeTable(0);
+    click(0, 3);
+    QLineEdit *memo = box(u"txtMemo"_qs);
+    EXPECT_EQ(memo->text(), longMemo);
+    memo->end(false);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClicks(memo, u"xy"_qs);
+    EXPECT_EQ(ctx.TimeTable.at(0).memo, longMemo.chopped(1) + u'x');
+
+    click(1, 3);
+    memo->end(false);
+    QTest::keyClicks(memo, QString(200, u'x'));
+    EXPECT_EQ(ctx.TimeTable.at(1).memo.size(), 140) << "a short memo is held to the limit again";
+}
+
 struct DeleteCase : NamedCase {
     const char *subCategory;
     bool autoSet;

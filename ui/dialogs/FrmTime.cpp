@@ -213,7 +213,7 @@ void FrmTime::setCarbonCopy() {
     ctx_.CurrentProcName = QStringLiteral("setCarbonCopy");
     const CarbonCopy copy =
         carbonCopy(ctx_, cboCat->currentIndex(), cboSubCat->currentIndex(), cboCat->currentText());
-    txtMemo->setText(copy.memo);
+    setMemoText(txtMemo, copy.memo);
     if (copy.durationSec) {
         const std::array<QString, 3> boxes = durationBoxTexts(*copy.durationSec);
         txtHH->setText(boxes[0]);

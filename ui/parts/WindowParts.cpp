@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <stdexcept>
 
 // The pictures live in this static library, where nothing would pull them into the program.
@@ -155,13 +156,23 @@ QLineEdit *makeDigitsBox(QWidget *parent, const QString &name, QRect geometry, i
     return box;
 }
 
+namespace {
+constexpr int MemoMaxLength = 140;
+} // namespace
+
 QLineEdit *makeMemoBox(QWidget *parent, const QString &name, QRect geometry) {
-    constexpr int MemoMaxLength = 140;
     QLineEdit *box = makeTextBox(parent, name, geometry);
     box->setMaxLength(MemoMaxLength);
     keepTextSavable(box);
     selectAllOnFocus(box);
     return box;
+}
+
+// A memo from the data file or a preset may be longer than one typed here. The box shows it
+// whole, so that an edit does not cut it, and takes no typing past that length.
+void setMemoText(QLineEdit *box, const QString &memo) {
+    box->setMaxLength(std::max<int>(MemoMaxLength, int(memo.size())));
+    box->setText(memo);
 }
 
 QLineEdit *withUnit(QLineEdit *box, const QString &labelName, QRect geometry, const QString &unit) {

@@ -67,6 +67,8 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry);
 QLineEdit *makeDigitsBox(QWidget *parent, const QString &name, QRect geometry, int maxLength);
 // A memo box: at most 140 characters, held to the input rule of the texts kept in data files.
 QLineEdit *makeMemoBox(QWidget *parent, const QString &name, QRect geometry);
+// Shows a memo in a box that makeMemoBox made, whole even when longer than the typing limit.
+void setMemoText(QLineEdit *box, const QString &memo);
 // Writes a box's unit ("時間", "分", "年" ...) in a label at geometry beside it; returns the box.
 QLineEdit *withUnit(QLineEdit *box, const QString &labelName, QRect geometry, const QString &unit);
 // A drop-down list that also takes free text, never adding it to the list.

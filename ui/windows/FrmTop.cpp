@@ -293,7 +293,7 @@ void FrmTop::showChoice(int row, const RowChoice &choice) {
         const QSignalBlocker memo(txtMemo);
         const QSignalBlocker category(cboCat);
         const QSignalBlocker dateTime(fraTime);
-        txtMemo->setText(choice.memo);
+        setMemoText(txtMemo, choice.memo);
         cboCat->setCurrentIndex(choice.categoryPosition);
         fraTime->setTexts(choice.dueAt);
     }
