@@ -54,7 +54,11 @@ peer() { # port mode name: starts a peer; its port is then in $work/name.port
     while [ ! -s "$work/$3.port" ]; do sleep 0.1; done
 }
 hold() { # a named mutex of an outside program, held as long as the benchmark runs
-    flock "$XDG_RUNTIME_DIR/$1.lock" sleep 100000 >/dev/null 2>&1 &
+    # A record lock, which the program's open-file-description check sees; flock(1) it would not.
+    python3 -c 'import fcntl, sys, time
+f = open(sys.argv[1], "a")
+fcntl.lockf(f, fcntl.LOCK_EX)
+time.sleep(100000)' "$XDG_RUNTIME_DIR/$1.lock" >/dev/null 2>&1 &
     pids+=($!)
 }
 
