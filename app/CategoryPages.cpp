@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 
 QString categoryNameOfLine(const AppContext &ctx, qint32 pos) {
     if (pos < 0)
@@ -15,7 +16,7 @@ QString categoryNameOfLine(const AppContext &ctx, qint32 pos) {
 
 // The table keeps each category's position equal to its index, so the line is the index.
 bool renameCategoryOfLine(AppContext &ctx, qint32 pos, const QString &name) {
-    ctx.CurrentProcName = QStringLiteral("CTGWrite");
+    const ProcedureScope procedure(ctx, QStringLiteral("CTGWrite"));
     if (pos < 0 || pos >= ctx.Categories.size())
         return false;
     ctx.Categories[pos].name = name;

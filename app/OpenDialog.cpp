@@ -1,5 +1,7 @@
 #include "app/OpenDialog.h"
 
+#include "data/ProcedureScope.h"
+
 OpenFileFilter openFileFilter(FileKind kind) {
     switch (kind) {
     case FileKind::Picture:
@@ -15,6 +17,6 @@ OpenFileFilter openFileFilter(FileKind kind) {
 }
 
 QString ShowOpenDialog(AppContext &ctx, const OpenFileFilter &filter, const QString &initialFolder) {
-    ctx.CurrentProcName = QStringLiteral("ShowOpenDialog");
+    const ProcedureScope procedure(ctx, QStringLiteral("ShowOpenDialog"));
     return ctx.prompts.chooseFile(filter.description, filter.pattern, initialFolder);
 }

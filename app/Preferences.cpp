@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Helpers.h"
+#include "data/ProcedureScope.h"
 #include "engine/notify/Sstp.h"
 
 PrefValues prefValues(const AppSettings &settings) {
@@ -12,7 +13,7 @@ PrefValues prefValues(const AppSettings &settings) {
 }
 
 void takePrefValues(AppContext &ctx, const PrefValues &values) {
-    ctx.CurrentProcName = QStringLiteral("setPref");
+    const ProcedureScope procedure(ctx, QStringLiteral("setPref"));
     AppSettings &s = ctx.settings;
     s.BgMain = values.txtBg1;
     s.BgMini = values.txtBg2;
@@ -39,9 +40,9 @@ QString pictureCheckText(const QString &path) {
                                                    : QStringLiteral("指定の画像ファイルは存在しません。");
 }
 
-QStringList zmemoScriptLines(const AppContext &ctx) {
+QStringList zmemoScriptLines(const QList<ZMemoScriptRecord> &scripts) {
     QStringList lines;
-    for (const ZMemoScriptRecord &record : ctx.notify.ZMemoScripts)
+    for (const ZMemoScriptRecord &record : scripts)
         lines.append(record.etag + u'\t' + record.script);
     return lines;
 }

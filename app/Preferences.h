@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/AppContext.h"
+#include "engine/notify/NotifyState.h"
 
 #include <QStringList>
 
@@ -35,5 +36,5 @@ void takePrefValues(AppContext &ctx, const PrefValues &values);
 QString savedPortText(const QString &portText);
 // The answer to "確認" for a picture path, which is checked without surrounding blanks.
 QString pictureCheckText(const QString &path);
-// The lines of the script list: every script of the last scan as its ETag, a TAB and its name.
-QStringList zmemoScriptLines(const AppContext &ctx);
+// The lines of the script list: every script of a scan as its ETag, a TAB and its name.
+QStringList zmemoScriptLines(const QList<ZMemoScriptRecord> &scripts);

@@ -1,6 +1,7 @@
 #include "ReferenceData.h"
 
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void rebuildServerEvents(AppContext &ctx) {
 }
 
 bool kazNoteData(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("kazNoteData");
+    const ProcedureScope procedure(ctx, QStringLiteral("kazNoteData"));
     ctx.CounterNotes.clear();
     for (const char16_t *note :
          {u"敵艦隊10回邀撃", u"補給艦3隻/5隻/50隻撃沈", u"空母3隻/20隻撃沈", u"遠征成功10回",

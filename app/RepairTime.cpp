@@ -1,6 +1,7 @@
 #include "RepairTime.h"
 
 #include "core/Helpers.h"
+#include "data/ProcedureScope.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QStringList repairShipClasses() {
 
 RepairResult calcRepair(AppContext &ctx, const RepairBaseTable &base, const QString &level,
                         qsizetype shipClass, const QString &hp, const QString &maxHp) {
-    ctx.CurrentProcName = QStringLiteral("calcRepair");
+    const ProcedureScope procedure(ctx, QStringLiteral("calcRepair"));
     const double factor = shipClasses.at(shipClass).factor;
     if (trimSpaces(level).isEmpty())
         return {QStringLiteral("レベル未入力"), RepairBox::Level};

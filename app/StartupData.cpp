@@ -5,6 +5,7 @@
 #include "data/Counters.h"
 #include "data/Log.h"
 #include "data/Presets.h"
+#include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 
 namespace {
@@ -66,18 +67,21 @@ void loadDataFiles(AppContext &ctx) {
 bool saveDataFiles(AppContext &ctx, const std::function<void(const QString &)> &reportFailure) {
     struct Writer {
         bool (*write)(AppContext &);
+        const char16_t *procName;
         const char16_t *failure;
     };
     static constexpr Writer writers[] = {
-        {outputData, u"予定データを保存できませんでした。"},
-        {outputKazu, u"数取りデータを保存できませんでした。"},
-        {outputNewPriset, u"プリセットデータを保存できませんでした。"},
-        {outputCat, u"カテゴリデータを保存できませんでした。"},
-        {outputSubCat, u"サブカテゴリデータを保存できませんでした。"},
-        {outputLog, u"航海日誌(ログ)を保存できませんでした。"},
+        {outputData, u"outputData", u"予定データを保存できませんでした。"},
+        {outputKazu, u"outputKazu", u"数取りデータを保存できませんでした。"},
+        {outputNewPriset, u"outputNewPriset", u"プリセットデータを保存できませんでした。"},
+        {outputCat, u"outputCat", u"カテゴリデータを保存できませんでした。"},
+        {outputSubCat, u"outputSubCat", u"サブカテゴリデータを保存できませんでした。"},
+        {outputLog, u"outputLog", u"航海日誌(ログ)を保存できませんでした。"},
     };
     bool allWritten = true;
     for (const Writer &w : writers) {
+        // The failure is the writer's own: an error while it is reported names the writer.
+        const ProcedureScope procedure(ctx, QString::fromUtf16(w.procName));
         if (!w.write(ctx)) {
             reportFailure(QString::fromUtf16(w.failure));
             allWritten = false;

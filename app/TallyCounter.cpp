@@ -1,6 +1,7 @@
 #include "TallyCounter.h"
 
 #include "core/Helpers.h"
+#include "data/ProcedureScope.h"
 
 #include <QtNumeric>
 #include <stdexcept>
@@ -10,7 +11,7 @@ QString countText(qint32 count) {
 }
 
 QString KazuPlusMinus(AppContext &ctx, qsizetype index, qint32 delta) {
-    ctx.CurrentProcName = QStringLiteral("KazuPlusMinus");
+    const ProcedureScope procedure(ctx, QStringLiteral("KazuPlusMinus"));
     CounterRecord &counter = ctx.Counters[index];
     qint32 sum = 0;
     if (qAddOverflow(counter.count, delta, &sum))
@@ -20,12 +21,12 @@ QString KazuPlusMinus(AppContext &ctx, qsizetype index, qint32 delta) {
 }
 
 QString KazuReset(AppContext &ctx, qsizetype index) {
-    ctx.CurrentProcName = QStringLiteral("KazuReset");
+    const ProcedureScope procedure(ctx, QStringLiteral("KazuReset"));
     ctx.Counters[index].count = 0;
     return countText(0);
 }
 
 void KazuTxtChange(AppContext &ctx, qsizetype index, const QString &text) {
-    ctx.CurrentProcName = QStringLiteral("KazuTxtChange");
+    const ProcedureScope procedure(ctx, QStringLiteral("KazuTxtChange"));
     ctx.Counters[index].note = trimSpaces(text).toString();
 }

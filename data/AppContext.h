@@ -7,7 +7,6 @@
 #include "core/Files.h"
 #include "core/Prompts.h"
 #include "data/EntryTable.h"
-#include "data/NotifyState.h"
 #include "data/Records.h"
 
 #include <QHash>
@@ -15,6 +14,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+
+// What the notifications (engine/notify) keep between calls, in a shape only they know.
+struct NotifyState;
 
 struct AppContext {
     AppContext(QString data, QString executable, Clock &clockSource, Prompts &promptSource)
@@ -33,6 +36,8 @@ struct AppContext {
 
     AppSettings settings;
     QString CurrentProcName;
+    // How many procedures run inside one another now, each under a ProcedureScope.
+    int procedureDepth = 0;
 
     EntryTable TimeTable;
     QList<CategoryRecord> Categories;
@@ -44,7 +49,9 @@ struct AppContext {
     std::array<LegacyPresetRow, 6> LegacyPresets{};
     LogBook LogTable;
 
-    NotifyState notify;
+    // Made by the notifications at their first use. A shared_ptr, as it can delete a type that
+    // this header does not define.
+    std::shared_ptr<NotifyState> notify;
 
     // Data files whose next write would not give back the bytes read at start-up; shutdown keeps
     // a copy of each before writing over it.

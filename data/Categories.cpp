@@ -1,6 +1,7 @@
 #include "Categories.h"
 
 #include "DataFile.h"
+#include "ProcedureScope.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ constexpr qint32 lastBuiltInCodeRange = 100;
 } // namespace
 
 bool AddCat(AppContext &ctx, qint32 code, const QString &name, qint32 position) {
-    ctx.CurrentProcName = QStringLiteral("AddCat");
+    const ProcedureScope procedure(ctx, QStringLiteral("AddCat"));
     ctx.Categories.append({code, name, position});
     return true;
 }
 
 bool AddNewCat(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("AddNewCat");
+    const ProcedureScope procedure(ctx, QStringLiteral("AddNewCat"));
     const QString name = ctx.prompts.inputBox(QStringLiteral("新規登録するカテゴリ名を入力してください。"),
                                               QStringLiteral("カテゴリの追加"), QString());
     if (name.isEmpty())
@@ -74,7 +75,7 @@ QStringList categoryNames(const AppContext &ctx) {
 
 bool addEvent(AppContext &ctx, qint32 category, const QString &code, const QString &name, qint32 durationSec,
               qint32 position, const QString &remarks) {
-    ctx.CurrentProcName = QStringLiteral("addEvent");
+    const ProcedureScope procedure(ctx, QStringLiteral("addEvent"));
     ctx.SubCategories.append({category, code, name, durationSec, position, remarks});
     return true;
 }
@@ -98,7 +99,7 @@ bool addKazNote(AppContext &ctx, const QString &text) {
 }
 
 bool inputCat(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("inputCat");
+    const ProcedureScope procedure(ctx, QStringLiteral("inputCat"));
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> code = c.number(1), position = c.number(3);
         if (!code || !position)
@@ -110,7 +111,7 @@ bool inputCat(AppContext &ctx) {
 }
 
 bool outputCat(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("outputCat");
+    const ProcedureScope procedure(ctx, QStringLiteral("outputCat"));
     DataLines lines;
     for (const CategoryRecord &c : ctx.Categories) {
         lines.number(c.code).text(c.name).number(c.position);
@@ -120,7 +121,7 @@ bool outputCat(AppContext &ctx) {
 }
 
 bool inputSubCat(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("inputSubCat");
+    const ProcedureScope procedure(ctx, QStringLiteral("inputSubCat"));
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> category = c.number(1), duration = c.number(4), position = c.number(5);
         if (!category || !duration || !position)
@@ -133,7 +134,7 @@ bool inputSubCat(AppContext &ctx) {
 }
 
 bool outputSubCat(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("outputSubCat");
+    const ProcedureScope procedure(ctx, QStringLiteral("outputSubCat"));
     DataLines lines;
     for (const SubCategoryRecord &s : ctx.SubCategories) {
         lines.number(s.category).text(s.code).text(s.name).number(s.durationSec).number(s.position);

@@ -1,13 +1,14 @@
 #include "Counters.h"
 
 #include "DataFile.h"
+#include "ProcedureScope.h"
 
 namespace {
 const QString CounterFile = QStringLiteral("nvkazu.dat");
 }
 
 bool kazuData(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("kazuData");
+    const ProcedureScope procedure(ctx, QStringLiteral("kazuData"));
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> count = c.number(1), spareNum = c.number(2);
         if (!count || !spareNum)
@@ -19,7 +20,7 @@ bool kazuData(AppContext &ctx) {
 }
 
 bool outputKazu(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("outputKazu");
+    const ProcedureScope procedure(ctx, QStringLiteral("outputKazu"));
     DataLines lines;
     for (const CounterRecord &c : ctx.Counters) {
         lines.number(c.count).number(c.spareNum).text(c.note);

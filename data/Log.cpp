@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include "DataFile.h"
+#include "ProcedureScope.h"
 
 #include <limits>
 
@@ -17,8 +18,8 @@ void appendLog(LogBook &log, LogRecord record) {
 
 bool AddLog(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &memo, const QString &spare1,
             const QString &spare2, const QString &spare3, qint32 spareNum) {
+    const ProcedureScope procedure(ctx, QStringLiteral("AddLog"));
     const qint32 highest = getLogNumMax(ctx);
-    ctx.CurrentProcName = QStringLiteral("AddLog");
     // A log edited up to the largest number keeps numbering there rather than overflowing.
     const qint32 next = highest < std::numeric_limits<qint32>::max() ? highest + 1 : highest;
     appendLog(ctx.LogTable, {next, dueAt, category, memo, spare1, spare2, spare3, spareNum});
@@ -43,7 +44,7 @@ void ensureLogLoaded(AppContext &ctx) {
 }
 
 bool inputLog(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("inputLog");
+    const ProcedureScope procedure(ctx, QStringLiteral("inputLog"));
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> logNo = c.number(1), category = c.number(3), spareNum = c.number(8);
         const std::optional<LocalDateTime> dueAt = c.dateTime(2);
@@ -57,8 +58,8 @@ bool inputLog(AppContext &ctx) {
 }
 
 bool outputLog(AppContext &ctx) {
+    const ProcedureScope procedure(ctx, QStringLiteral("outputLog"));
     ensureLogLoaded(ctx);
-    ctx.CurrentProcName = QStringLiteral("outputLog");
     DataLines lines;
     for (const LogRecord &r : ctx.LogTable.records) {
         lines.number(r.logNo).dateTime(r.dueAt).number(r.category).text(r.memo).text(r.spare1).text(r.spare2);

@@ -1,6 +1,7 @@
 #include "Presets.h"
 
 #include "DataFile.h"
+#include "ProcedureScope.h"
 
 namespace {
 const QString PresetFile = QStringLiteral("newpriset.dat");
@@ -8,7 +9,7 @@ const QString LegacyPresetFile = QStringLiteral("priset.dat");
 } // namespace
 
 bool prisetData(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("prisetData");
+    const ProcedureScope procedure(ctx, QStringLiteral("prisetData"));
     std::size_t row = 0;
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> duration = c.number(1), category = c.number(2);
@@ -21,7 +22,7 @@ bool prisetData(AppContext &ctx) {
 }
 
 bool newPrisetData(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("newPrisetData");
+    const ProcedureScope procedure(ctx, QStringLiteral("newPrisetData"));
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> slot = c.number(1), duration = c.number(2), category = c.number(3);
         if (!slot || !duration || !category)
@@ -33,7 +34,7 @@ bool newPrisetData(AppContext &ctx) {
 }
 
 bool outputNewPriset(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("outputNewPriset");
+    const ProcedureScope procedure(ctx, QStringLiteral("outputNewPriset"));
     DataLines lines;
     for (const PresetRecord &p : ctx.Presets) {
         if (p.durationSec <= 0)

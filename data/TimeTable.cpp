@@ -2,6 +2,7 @@
 
 #include "DataFile.h"
 #include "Log.h"
+#include "ProcedureScope.h"
 
 namespace {
 
@@ -26,14 +27,14 @@ bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTim
 bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
                   const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
                   qint32 spareNum, qint32 durationSec) {
-    ctx.CurrentProcName = QStringLiteral("addTimeTable");
+    const ProcedureScope procedure(ctx, QStringLiteral("addTimeTable"));
     ctx.TimeTable.append(
         {0, dueAt, category, subCategory, memo, spare1, spare2, spare3, spareNum, durationSec, true});
     return true;
 }
 
 void delRec(AppContext &ctx, qsizetype index) {
-    ctx.CurrentProcName = QStringLiteral("delRec");
+    const ProcedureScope procedure(ctx, QStringLiteral("delRec"));
     if (index < 0 || index >= ctx.TimeTable.size())
         return;
     logEntry(ctx, ctx.TimeTable.at(index));
@@ -41,7 +42,7 @@ void delRec(AppContext &ctx, qsizetype index) {
 }
 
 void delFinished(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("delFinished");
+    const ProcedureScope procedure(ctx, QStringLiteral("delFinished"));
     const LocalDateTime now = ctx.clock.now();
     const QList<TimeTableEntry> finished = ctx.TimeTable.takeIf(
         [&](const TimeTableEntry &e) { return !IsEntryPending(ctx, now, e.dueAt, e.category); });
@@ -50,12 +51,12 @@ void delFinished(AppContext &ctx) {
 }
 
 void sortTask(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("sortTask");
+    const ProcedureScope procedure(ctx, QStringLiteral("sortTask"));
     ctx.TimeTable.sortByDue();
 }
 
 bool inputData(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("inputData");
+    const ProcedureScope procedure(ctx, QStringLiteral("inputData"));
     const LocalDateTime now = ctx.clock.now();
     const auto read = [&](const DataColumns &c) {
         const std::optional<qint32> entryNo = c.number(1), category = c.number(3), spareNum = c.number(9),
@@ -72,7 +73,7 @@ bool inputData(AppContext &ctx) {
 }
 
 bool outputData(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("outputData");
+    const ProcedureScope procedure(ctx, QStringLiteral("outputData"));
     DataLines lines;
     for (const TimeTableEntry &e : ctx.TimeTable) {
         lines.number(e.entryNo).dateTime(e.dueAt).number(e.category).text(e.subCategory).text(e.memo);

@@ -1,6 +1,7 @@
 #include "engine/DoneEvent.h"
 
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::function<void(AppContext &)> notifications(const AppContext &ctx, const Com
 
 void Done_Event(AppContext &ctx, const CompletionHooks &hooks, qint32 category, const QString &,
                 const QString &memo, LocalDateTime due) {
-    ctx.CurrentProcName = QStringLiteral("Done_Event");
+    const ProcedureScope procedure(ctx, QStringLiteral("Done_Event"));
     const QString name = GetCategoryName(ctx, category);
     if (ctx.settings.UseWav)
         hooks.sound.PlayWav(ctx.settings.Wav1);

@@ -1,5 +1,7 @@
 #include "engine/ExchangeWorker.h"
 
+#include "data/ProcedureScope.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -56,7 +58,8 @@ struct ExchangeWorker::Shared {
             } catch (...) {
                 toGuiThread(
                     [error = std::current_exception(), name = context.CurrentProcName](AppContext &ctx) {
-                        ctx.CurrentProcName = name;
+                        // Thrown again under the name of the exchange's procedure that threw it.
+                        const ProcedureScope thrower(ctx, name);
                         std::rethrow_exception(error);
                     });
             }

@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QString presetMenuCaption(const AppContext &ctx, qint32 slot) {
 }
 
 qsizetype startPreset(AppContext &ctx, qint32 slot) {
-    ctx.CurrentProcName = QStringLiteral("startPreset");
+    const ProcedureScope procedure(ctx, QStringLiteral("startPreset"));
     // Adding entries never touches the presets, so the records can be read as they are added.
     qsizetype added = 0;
     for (const PresetRecord &p : std::as_const(ctx.Presets)) {
@@ -76,13 +77,13 @@ QString presetContentText(const AppContext &ctx, qint32 slot) {
 }
 
 void showPresetContent(AppContext &ctx, qint32 slot) {
-    ctx.CurrentProcName = QStringLiteral("showPresetContent");
+    const ProcedureScope procedure(ctx, QStringLiteral("showPresetContent"));
     if (namesButton(slot))
         ctx.prompts.message(presetContentText(ctx, slot), presetContentTitle(slot));
 }
 
 bool clearPreset(AppContext &ctx, qint32 slot) {
-    ctx.CurrentProcName = QStringLiteral("clearPreset");
+    const ProcedureScope procedure(ctx, QStringLiteral("clearPreset"));
     if (!namesButton(slot))
         return false;
     if (!ctx.prompts.askYesNo(QStringLiteral("このプリセット「#") + buttonNumber(slot) +
@@ -104,7 +105,7 @@ QStringList presetChoices(const AppContext &ctx) {
 }
 
 bool registerPreset(AppContext &ctx, qint32 slot, const TimedEntry &pending) {
-    ctx.CurrentProcName = QStringLiteral("registerPreset");
+    const ProcedureScope procedure(ctx, QStringLiteral("registerPreset"));
     if (!namesButton(slot))
         return false;
     const QString button = QStringLiteral("プリセット #") + buttonNumber(slot);

@@ -1,6 +1,7 @@
 #include "engine/ServerTimeEvents.h"
 
 #include "core/Helpers.h"
+#include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ bool nextServerOccurrence(LocalDateTime now, const QString &timeOfDay, LocalDate
 }
 
 bool ServerTimeEvents::CheckServerTime() {
-    ctx_.CurrentProcName = QStringLiteral("CheckServerTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("CheckServerTime"));
     if (!ctx_.settings.AutoSet)
         return false;
     const LocalDateTime now = ctx_.clock.now();
@@ -52,7 +53,6 @@ bool ServerTimeEvents::CheckServerTime() {
     // The selection is an index into the table: it ends before the sort moves entries.
     editing_.outClick();
     sortTask(ctx_);
-    ctx_.CurrentProcName = QStringLiteral("CheckServerTime");
     completeAt_ = ctx_.TimeTable.version();
     return true;
 }

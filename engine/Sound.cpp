@@ -1,7 +1,9 @@
 #include "engine/Sound.h"
 
+#include "data/ProcedureScope.h"
+
 void SetSound(AppContext &ctx, SoundPlayer &sound, bool on) {
-    ctx.CurrentProcName = QStringLiteral("SetSound");
+    const ProcedureScope procedure(ctx, QStringLiteral("SetSound"));
     ctx.settings.UseWav = on;
     if (!on)
         sound.CloseWav(ctx.settings.Wav1);

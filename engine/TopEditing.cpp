@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 #include "engine/ServerTimeEvents.h"
 
@@ -49,7 +50,7 @@ bool sameEntry(const TimeTableEntry &a, TimeTableEntry b) {
 } // namespace
 
 std::optional<RowChoice> TopEditing::lineClick(qint32 page, int row, TopColumn column) {
-    ctx_.CurrentProcName = QStringLiteral("lineClick");
+    const ProcedureScope procedure(ctx_, QStringLiteral("lineClick"));
     const qsizetype index = qsizetype(page) * RowsPerPage + row;
     if (!selects(index)) {
         outClick();
@@ -62,14 +63,14 @@ std::optional<RowChoice> TopEditing::lineClick(qint32 page, int row, TopColumn c
 }
 
 void TopEditing::outClick() {
-    ctx_.CurrentProcName = QStringLiteral("outClick");
+    const ProcedureScope procedure(ctx_, QStringLiteral("outClick"));
     selected_ = -1;
     if (selectionEnded)
         selectionEnded();
 }
 
 bool TopEditing::cboCatClick(qint32 listPosition) {
-    ctx_.CurrentProcName = QStringLiteral("cboCatClick");
+    const ProcedureScope procedure(ctx_, QStringLiteral("cboCatClick"));
     if (!selects(selected_))
         return false;
     ctx_.TimeTable.setCategory(selected_, GetCategoryCDbyPos(ctx_, listPosition, true));
@@ -77,7 +78,7 @@ bool TopEditing::cboCatClick(qint32 listPosition) {
 }
 
 bool TopEditing::MemoEdit(const QString &text) {
-    ctx_.CurrentProcName = QStringLiteral("MemoEdit");
+    const ProcedureScope procedure(ctx_, QStringLiteral("MemoEdit"));
     if (!selects(selected_))
         return false;
     ctx_.TimeTable.setMemo(selected_, text);
@@ -85,13 +86,13 @@ bool TopEditing::MemoEdit(const QString &text) {
 }
 
 bool TopEditing::TimeEditCheck(const DateTimeTexts &texts) {
-    ctx_.CurrentProcName = QStringLiteral("TimeEditCheck");
+    const ProcedureScope procedure(ctx_, QStringLiteral("TimeEditCheck"));
     LocalDateTime ignored;
     return readDateTime(texts, ignored);
 }
 
 bool TopEditing::frmTopSetTime(const DateTimeTexts &texts) {
-    ctx_.CurrentProcName = QStringLiteral("frmTopSetTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("frmTopSetTime"));
     LocalDateTime dueAt;
     if (!readDateTime(texts, dueAt) || !selects(selected_))
         return false;
@@ -106,7 +107,7 @@ bool TopEditing::frmTopSetTime(const DateTimeTexts &texts) {
 }
 
 bool TopEditing::delYoteiRec() {
-    ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
+    const ProcedureScope procedure(ctx_, QStringLiteral("delYoteiRec"));
     if (!selects(selected_))
         return false;
     const TimeTableEntry chosen = ctx_.TimeTable.at(selected_);
@@ -114,7 +115,6 @@ bool TopEditing::delYoteiRec() {
     const QString &question = automatic && ctx_.settings.AutoSet ? DeleteAutomaticQuestion : DeleteQuestion;
     if (!ctx_.prompts.askYesNo(question, DeleteTitle))
         return false;
-    ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
     // The question's message loop runs the ticks, whose server entries may have moved the entry.
     const qsizetype index = whereNow(chosen);
     deleteEntry(index);
@@ -139,7 +139,7 @@ qsizetype TopEditing::whereNow(const TimeTableEntry &chosen) const {
 }
 
 void TopEditing::delFinishedTop() {
-    ctx_.CurrentProcName = QStringLiteral("delFinishedTop");
+    const ProcedureScope procedure(ctx_, QStringLiteral("delFinishedTop"));
     outClick();
     delFinished(ctx_);
 }

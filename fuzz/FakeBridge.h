@@ -3,10 +3,11 @@
 // are recorded.
 #pragma once
 
-#include "data/NotifyState.h"
+#include "engine/notify/Bridge.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,7 @@ struct FakeBridge {
         return answer(request, output);
     }
 
-    static BridgeEntryPoints entryPoints() { return {getList, send, sstpSend}; }
+    static std::shared_ptr<const BridgeEntryPoints> entryPoints() {
+        return std::make_shared<const BridgeEntryPoints>(BridgeEntryPoints{getList, send, sstpSend});
+    }
 };

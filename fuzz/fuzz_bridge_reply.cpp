@@ -71,7 +71,7 @@ void handInToTheProgram(std::string_view bytes) {
     static ManualClock clock;
     static ScriptedPrompts prompts;
     static AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
-    ctx.notify.bridge = FakeBridge::entryPoints();
+    notifyState(ctx).bridge = FakeBridge::entryPoints();
     FakeBridge::reply = bytes;
     (void)SendSstp(ctx, 9801, QStringLiteral("\\0hi\\e"), QStringLiteral("遠征"), QStringLiteral("m"));
     (void)SendDscp(ctx, QStringLiteral("POST DSCP/1.1"));

@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static ManualClock clock;
     static ScriptedPrompts prompts;
     static AppContext ctx{QStringLiteral("/nowhere"), QStringLiteral("/nowhere"), clock, prompts};
-    ctx.notify.bridge = FakeBridge::entryPoints();
+    notifyState(ctx).bridge = FakeBridge::entryPoints();
     FakeBridge::reply = std::string_view(reinterpret_cast<const char *>(data), size);
     FakeBridge::requests.clear();
 
     (void)ScanZMemoScripts(ctx);
-    const QList<ZMemoScriptRecord> scripts = ctx.notify.ZMemoScripts;
+    const QList<ZMemoScriptRecord> scripts = notifyState(ctx).ZMemoScripts;
     require(scripts.size() <= 103);
     for (const ZMemoScriptRecord &record : scripts)
         require(!record.etag.contains(u',') && !record.etag.contains(u"\r\n") &&

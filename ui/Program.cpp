@@ -5,6 +5,7 @@
 #include "app/StartupData.h"
 #include "core/FatalError.h"
 #include "core/WindowPlacement.h"
+#include "data/ProcedureScope.h"
 #include "ui/ProgramVersion.h"
 #include "ui/parts/WindowPlace.h"
 #include "ui/windows/WindowFlash.h"
@@ -32,7 +33,7 @@ Program::~Program() {
 }
 
 bool Program::Main(StartWindow startWindow) {
-    ctx_.CurrentProcName = QStringLiteral("Main");
+    const ProcedureScope procedure(ctx_, QStringLiteral("Main"));
     if (!instance_.TakeInstanceMutex() || !takeDataFolder()) {
         instance_.FreeInstanceMutex();
         ended_ = true;
@@ -46,7 +47,6 @@ bool Program::Main(StartWindow startWindow) {
         clampToScreen(readWindowPosition(ctx_), screen ? screen->availableGeometry().size() : QSize());
     readSettings(ctx_);
     loadDataFiles(ctx_);
-    ctx_.CurrentProcName = QStringLiteral("Main");
 
     buildWindows();
     applyBackgrounds();
@@ -205,7 +205,7 @@ void Program::saveBeforeSleep() {
     if (ended_)
         return;
     try {
-        ctx_.CurrentProcName = QStringLiteral("saveBeforeSleep");
+        const ProcedureScope procedure(ctx_, QStringLiteral("saveBeforeSleep"));
         writeEverything(seams_.systemLog);
     } catch (...) {
         ReportFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()));
@@ -235,7 +235,7 @@ void Program::LastProc(Attendance attendance) {
             seams_.systemLog(text);
     };
     try {
-        ctx_.CurrentProcName = QStringLiteral("LastProc");
+        const ProcedureScope procedure(ctx_, QStringLiteral("LastProc"));
         writeEverything(reportFailure);
         scheduler_->finishExchanges();
     } catch (...) {

@@ -2,6 +2,7 @@
 // search path, so no other file can be slipped in under its name.
 #include "Bridge.h"
 
+#include "NotifyState.h"
 #include "core/CodePage.h"
 
 #include <QDir>
@@ -17,8 +18,9 @@ QString bridgeLibraryPath(const QString &executableFolder) {
 }
 
 const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {
-    if (ctx.notify.bridge)
-        return ctx.notify.bridge.get();
+    NotifyState &notify = notifyState(ctx);
+    if (notify.bridge)
+        return notify.bridge.get();
     // QLibrary leaves the library loaded when it goes out of scope; that is what keeps it for
     // the rest of the run.
     QLibrary library(bridgeLibraryPath(ctx.executableFolder));
@@ -33,8 +35,8 @@ const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {
         library.unload();
         return nullptr;
     }
-    ctx.notify.bridge = std::make_shared<const BridgeEntryPoints>(found);
-    return ctx.notify.bridge.get();
+    notify.bridge = std::make_shared<const BridgeEntryPoints>(found);
+    return notify.bridge.get();
 }
 
 QByteArray bridgeOutputBuffer() {

@@ -3,6 +3,7 @@
 #include "Bridge.h"
 #include "core/CodePage.h"
 #include "core/Helpers.h"
+#include "data/ProcedureScope.h"
 
 #include <QStringList>
 
@@ -26,7 +27,7 @@ qint32 SstpPortNumber(const QString &portText) {
 
 QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QString &categoryName,
                  const QString &memo) {
-    ctx.CurrentProcName = QStringLiteral("SendSstp");
+    const ProcedureScope procedure(ctx, QStringLiteral("SendSstp"));
     const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
     if (!bridge)
         return BridgeNotLoaded;
@@ -61,7 +62,7 @@ QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QStr
 }
 
 QString TestSstp(AppContext &ctx, const QString &portText, const QString &scriptText) {
-    ctx.CurrentProcName = QStringLiteral("TestSstp");
+    const ProcedureScope procedure(ctx, QStringLiteral("TestSstp"));
     const qint32 port = SstpPortNumber(portText);
     const QString name = QStringLiteral("遠征");
     const QString memo = QStringLiteral("海上護衛任務");

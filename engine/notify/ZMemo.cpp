@@ -4,6 +4,7 @@
 #include "GetField.h"
 #include "core/CodePage.h"
 #include "core/Helpers.h"
+#include "data/ProcedureScope.h"
 
 #include <QStringList>
 
@@ -42,14 +43,14 @@ QList<ZMemoScriptRecord> parseScriptList(const QString &reply) {
 } // namespace
 
 QString NotifyZMemo(AppContext &ctx, const QString &message) {
-    ctx.CurrentProcName = QStringLiteral("NotifyZMemo");
+    const ProcedureScope procedure(ctx, QStringLiteral("NotifyZMemo"));
     const QString scanResult = ScanZMemoScripts(ctx);
-    return ctx.notify.ZMemoScriptCount() > 0 ? PostToScripts(ctx, message) : scanResult;
+    return notifyState(ctx).ZMemoScriptCount() > 0 ? PostToScripts(ctx, message) : scanResult;
 }
 
 QString ScanZMemoScripts(AppContext &ctx) {
-    ctx.CurrentProcName = QStringLiteral("ScanZMemoScripts");
-    ctx.notify.ZMemoScripts.clear();
+    const ProcedureScope procedure(ctx, QStringLiteral("ScanZMemoScripts"));
+    notifyState(ctx).ZMemoScripts.clear();
     const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
     if (!bridge)
         return BridgeNotLoaded;
@@ -61,15 +62,15 @@ QString ScanZMemoScripts(AppContext &ctx) {
         return QStringLiteral("ZMemoが起動していません。");
     if (sameTextIgnoringCase(reply, u"Error:Server Connection Failure") || isNotFoundReply(reply))
         return ZMemoSetUpHelp;
-    ctx.notify.ZMemoScripts = parseScriptList(reply);
+    notifyState(ctx).ZMemoScripts = parseScriptList(reply);
     return reply;
 }
 
 QString PostToScripts(AppContext &ctx, const QString &message) {
-    ctx.CurrentProcName = QStringLiteral("PostToScripts");
+    const ProcedureScope procedure(ctx, QStringLiteral("PostToScripts"));
     // A copy: a message box during a post lets a tick run another completion, whose scan
     // refills the table underneath this loop.
-    const QList<ZMemoScriptRecord> scripts = ctx.notify.ZMemoScripts;
+    const QList<ZMemoScriptRecord> scripts = notifyState(ctx).ZMemoScripts;
     QString result;
     for (const ZMemoScriptRecord &record : scripts) {
         const QString request = QStringLiteral("POST DSCP/1.1\r\nTargetETag: ") + record.etag +
@@ -81,7 +82,7 @@ QString PostToScripts(AppContext &ctx, const QString &message) {
 }
 
 QString SendDscp(AppContext &ctx, const QString &request) {
-    ctx.CurrentProcName = QStringLiteral("SendDscp");
+    const ProcedureScope procedure(ctx, QStringLiteral("SendDscp"));
     const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
     if (!bridge)
         return BridgeNotLoaded;

@@ -1,7 +1,7 @@
 // DSCP notification of ZMemo's scripts: the scan for scripts that accept it and the posts.
 #pragma once
 
-#include "data/AppContext.h"
+#include "NotifyState.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ extern const QString ZMemoSetUpHelp;
 
 // A completion's notice: scans, then posts message to every script found.
 QString NotifyZMemo(AppContext &ctx, const QString &message);
-// Refills ctx.notify.ZMemoScripts from ZMemo's list; returns the text to show.
+// Refills the ZMemoScripts of ctx's notifyState from ZMemo's list; returns the text to show.
 QString ScanZMemoScripts(AppContext &ctx);
 // Sends message to every script of the last scan; the replies, each followed by CR LF.
 QString PostToScripts(AppContext &ctx, const QString &message);

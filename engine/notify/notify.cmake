@@ -2,6 +2,7 @@
 target_sources(norvane_engine PRIVATE
     notify/Bridge.cpp notify/Bridge.h
     notify/GetField.cpp notify/GetField.h
+    notify/NotifyState.cpp notify/NotifyState.h
     notify/Sstp.cpp notify/Sstp.h
     notify/ZMemo.cpp notify/ZMemo.h
 )

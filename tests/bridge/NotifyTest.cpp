@@ -58,8 +58,8 @@ TEST_F(Notify, ACompletionListsTheScriptsThenPostsToEachInCodePageBytes) {
                            bytes(message) + fiveLineEnds,
                        "POST DSCP/1.1\r\nTargetETag: E2\r\nTargetScript: Script2\r\nMessage: " +
                            bytes(message) + fiveLineEnds}));
-    ASSERT_EQ(ctx.notify.ZMemoScriptCount(), 2);
-    EXPECT_EQ(ctx.notify.ZMemoScripts[0].script, QStringLiteral("メモ"));
+    ASSERT_EQ(notifyState(ctx).ZMemoScriptCount(), 2);
+    EXPECT_EQ(notifyState(ctx).ZMemoScripts[0].script, QStringLiteral("メモ"));
 }
 
 struct ListCase {
@@ -92,16 +92,16 @@ TEST_F(Notify, TheListIsReadUpToConnectionCloseOrItsFirst103Lines) {
         FakeZMemo zmemo({ZMemoMutex}, replyWith(c.reply));
         EXPECT_EQ(ScanZMemoScripts(ctx), QString::fromLatin1(c.reply)) << c.name;
         std::vector<std::pair<QString, QString>> found;
-        for (const ZMemoScriptRecord &r : ctx.notify.ZMemoScripts)
+        for (const ZMemoScriptRecord &r : notifyState(ctx).ZMemoScripts)
             found.emplace_back(r.etag, r.script);
         EXPECT_EQ(found, c.scripts) << c.name;
     }
 }
 
 TEST_F(Notify, AScanThatReachesNoScriptSaysWhyAndListsNothing) {
-    ctx.notify.ZMemoScripts = {{QStringLiteral("old"), QStringLiteral("stale")}};
+    notifyState(ctx).ZMemoScripts = {{QStringLiteral("old"), QStringLiteral("stale")}};
     EXPECT_EQ(NotifyZMemo(ctx, QStringLiteral("m")), QStringLiteral("ZMemoが起動していません。"));
-    EXPECT_EQ(ctx.notify.ZMemoScriptCount(), 0);
+    EXPECT_EQ(notifyState(ctx).ZMemoScriptCount(), 0);
     {
         platform::NamedMutex zmemoWithoutServer;
         ASSERT_TRUE(zmemoWithoutServer.create(ZMemoMutex));
@@ -109,7 +109,7 @@ TEST_F(Notify, AScanThatReachesNoScriptSaysWhyAndListsNothing) {
     }
     FakeZMemo zmemo({ZMemoMutex}, replyWith("404 not found\r\nETag: e, s\r\n"));
     EXPECT_EQ(NotifyZMemo(ctx, QStringLiteral("m")), ZMemoSetUpHelp);
-    EXPECT_EQ(ctx.notify.ZMemoScriptCount(), 0);
+    EXPECT_EQ(notifyState(ctx).ZMemoScriptCount(), 0);
     EXPECT_EQ(zmemo.requests(), Strings{"LIST DSCP/1.2\r\n\r\n"});
     EXPECT_EQ(ZMemoSetUpHelp.count(QStringLiteral("\r\n")), 7);
     EXPECT_TRUE(ZMemoSetUpHelp.endsWith(QStringLiteral("\r\n以上で設定は完了です。")));
@@ -200,7 +200,7 @@ TEST_F(Notify, ALibraryThatCannotBeLoadedGivesATextInsteadOfEndingTheProgram) {
     junk.close();
     for (const QString &folder : {empty.path(), broken.path()}) {
         AppContext c{folder, folder, clock, prompts};
-        c.notify.ZMemoScripts = {{QStringLiteral("e"), QStringLiteral("s")}};
+        notifyState(c).ZMemoScripts = {{QStringLiteral("e"), QStringLiteral("s")}};
         EXPECT_EQ(PostToScripts(c, QStringLiteral("m")), BridgeNotLoaded + QStringLiteral("\r\n"));
         EXPECT_EQ(NotifyZMemo(c, QStringLiteral("m")), BridgeNotLoaded);
         EXPECT_EQ(SendDscp(c, QStringLiteral("X")), BridgeNotLoaded);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/FrmCount.h"
 
 #include "app/TallyCounter.h"
+#include "data/ProcedureScope.h"
 #include "ui/parts/EventFilter.h"
 #include "ui/parts/SavableText.h"
 #include "ui/parts/WindowParts.h"
@@ -74,7 +75,7 @@ void FrmCount::connectRow(int row) {
 }
 
 void FrmCount::showFrmCount() {
-    ctx_.CurrentProcName = QStringLiteral("showFrmCount");
+    const ProcedureScope procedure(ctx_, QStringLiteral("showFrmCount"));
     for (int row = 0; row < Rows; ++row) {
         // Notes the program fills in are not stored back.
         const QSignalBlocker quiet(cboNote[row]);

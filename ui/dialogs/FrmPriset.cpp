@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 #include "ui/parts/WindowParts.h"
 
 FrmPriset::FrmPriset(AppContext &ctx, QWidget *parent)
@@ -37,7 +38,7 @@ void FrmPriset::buildLayout() {
 }
 
 void FrmPriset::showPriset(const TimedEntry &pending) {
-    ctx_.CurrentProcName = QStringLiteral("showPriset");
+    const ProcedureScope procedure(ctx_, QStringLiteral("showPriset"));
     pending_ = pending;
     lblTime->setText(pending.durationSec > 0 ? formatDuration(pending.durationSec) : QString());
     lblCat->setText(GetCategoryName(ctx_, pending.category));
@@ -51,7 +52,7 @@ void FrmPriset::showPriset(const TimedEntry &pending) {
 
 // A cancelled question leaves the dialog open for another choice.
 void FrmPriset::clickPrisetMemory() {
-    ctx_.CurrentProcName = QStringLiteral("clickPrisetMemory");
+    const ProcedureScope procedure(ctx_, QStringLiteral("clickPrisetMemory"));
     if (!registerPreset(ctx_, cboPriset->currentIndex(), pending_))
         return;
     emit presetsChanged();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/FrmRepair.h"
 
+#include "data/ProcedureScope.h"
 #include "ui/parts/WindowParts.h"
 
 namespace {
@@ -52,7 +53,7 @@ void FrmRepair::buildLayout() {
 }
 
 void FrmRepair::showRepair() {
-    ctx_.CurrentProcName = QStringLiteral("showRepair");
+    const ProcedureScope procedure(ctx_, QStringLiteral("showRepair"));
     base_ = repairBaseTable();
     cboShipType->clear();
     cboShipType->addItems(repairShipClasses());

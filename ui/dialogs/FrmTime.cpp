@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 #include "engine/TimeEntry.h"
 #include "ui/parts/WindowParts.h"
 
@@ -145,7 +146,7 @@ void FrmTime::connectControls() {
 }
 
 void FrmTime::prepare() {
-    ctx_.CurrentProcName = QStringLiteral("showFrmTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("showFrmTime"));
     for (QLineEdit *box : {txtMemo, txtHH, txtMM, txtSS})
         box->clear();
     lblNeeds->setText(QStringLiteral("所要時間不明"));
@@ -176,7 +177,7 @@ void FrmTime::fillSubCategories(qint32 category) {
 }
 
 bool FrmTime::checkEstimate() {
-    ctx_.CurrentProcName = QStringLiteral("checkEstimate");
+    const ProcedureScope procedure(ctx_, QStringLiteral("checkEstimate"));
     const DurationEstimate estimate = estimateDuration(txtHH->text(), txtMM->text(), txtSS->text());
     lblNeeds->setText(estimate.text);
     btnSetTime->setEnabled(estimate.usable());
@@ -185,7 +186,7 @@ bool FrmTime::checkEstimate() {
 }
 
 void FrmTime::stepDuration(const QString &unit, qint32 step) {
-    ctx_.CurrentProcName = QStringLiteral("TextBoxPlusMinus2");
+    const ProcedureScope procedure(ctx_, QStringLiteral("TextBoxPlusMinus2"));
     QString hours = txtHH->text(), minutes = txtMM->text(), seconds = txtSS->text();
     TextBoxPlusMinus2(hours, minutes, seconds, unit, step);
     txtHH->setText(hours);
@@ -194,7 +195,7 @@ void FrmTime::stepDuration(const QString &unit, qint32 step) {
 }
 
 void FrmTime::changeCboCat() {
-    ctx_.CurrentProcName = QStringLiteral("changeCboCat");
+    const ProcedureScope procedure(ctx_, QStringLiteral("changeCboCat"));
     const qint32 category = GetCategoryCDbyPos(ctx_, cboCat->currentIndex(), true);
     // The list keeps its old content while hidden.
     const bool offered = offersSubCategories(category);
@@ -205,12 +206,12 @@ void FrmTime::changeCboCat() {
 }
 
 void FrmTime::changeCboSubCat() {
-    ctx_.CurrentProcName = QStringLiteral("changeCboSubCat");
+    const ProcedureScope procedure(ctx_, QStringLiteral("changeCboSubCat"));
     lblRemarks->setText(subCategoryRemarks(ctx_, cboCat->currentIndex(), cboSubCat->currentIndex()));
 }
 
 void FrmTime::setCarbonCopy() {
-    ctx_.CurrentProcName = QStringLiteral("setCarbonCopy");
+    const ProcedureScope procedure(ctx_, QStringLiteral("setCarbonCopy"));
     const CarbonCopy copy =
         carbonCopy(ctx_, cboCat->currentIndex(), cboSubCat->currentIndex(), cboCat->currentText());
     setMemoText(txtMemo, copy.memo);
@@ -231,7 +232,7 @@ std::optional<TimedEntry> FrmTime::entryShown() {
 }
 
 void FrmTime::clickSetTime() {
-    ctx_.CurrentProcName = QStringLiteral("clickSetTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("clickSetTime"));
     if (const std::optional<TimedEntry> entry = entryShown()) {
         addEntryLasting(ctx_, *entry);
         hide();
@@ -240,13 +241,13 @@ void FrmTime::clickSetTime() {
 
 // The dialog stays open under the registration dialog.
 void FrmTime::clickMemory() {
-    ctx_.CurrentProcName = QStringLiteral("clickMemory");
+    const ProcedureScope procedure(ctx_, QStringLiteral("clickMemory"));
     if (const std::optional<TimedEntry> entry = entryShown())
         frmPriset().showPriset(*entry);
 }
 
 void FrmTime::clickCancel() {
-    ctx_.CurrentProcName = QStringLiteral("clickCancel");
+    const ProcedureScope procedure(ctx_, QStringLiteral("clickCancel"));
     QDialog::reject();
 }
 

@@ -1,7 +1,9 @@
 #include "ui/preferences/FilePathSet.h"
 
+#include "data/ProcedureScope.h"
+
 void FilePathSet(AppContext &ctx, QLineEdit *box, FileKind kind) {
-    ctx.CurrentProcName = QStringLiteral("FilePathSet");
+    const ProcedureScope procedure(ctx, QStringLiteral("FilePathSet"));
     const QString path = ShowOpenDialog(ctx, openFileFilter(kind), ctx.dataFolder);
     if (!path.isEmpty())
         box->setText(path);

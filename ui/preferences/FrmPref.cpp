@@ -1,5 +1,6 @@
 #include "ui/preferences/FrmPref.h"
 
+#include "data/ProcedureScope.h"
 #include "ui/parts/WindowParts.h"
 #include "ui/parts/WindowPlace.h"
 
@@ -51,7 +52,7 @@ void FrmPref::showPref() {
 }
 
 void FrmPref::preparePref() {
-    ctx_.CurrentProcName = QStringLiteral("showPref");
+    const ProcedureScope procedure(ctx_, QStringLiteral("showPref"));
     refillCombo(cboTarget, {QStringLiteral("一般"), QStringLiteral("カテゴリ編集"),
                             QStringLiteral("ZMemo連携"), QStringLiteral("伺か連携")});
     const PrefValues values = prefValues(ctx_.settings);
@@ -62,7 +63,7 @@ void FrmPref::preparePref() {
 }
 
 void FrmPref::VisiblePref() {
-    ctx_.CurrentProcName = QStringLiteral("VisiblePref");
+    const ProcedureScope procedure(ctx_, QStringLiteral("VisiblePref"));
     const int shown = cboTarget->currentIndex();
     for (int i = 0; i < int(pages_.size()); ++i)
         pages_[i]->setVisible(i == shown);
@@ -71,7 +72,7 @@ void FrmPref::VisiblePref() {
 }
 
 void FrmPref::setPref() {
-    ctx_.CurrentProcName = QStringLiteral("setPref");
+    const ProcedureScope procedure(ctx_, QStringLiteral("setPref"));
     PrefValues values;
     general_->take(values);
     zmemo_->take(values);

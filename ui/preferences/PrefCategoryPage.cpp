@@ -2,6 +2,7 @@
 
 #include "app/CategoryPages.h"
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 #include "ui/parts/SavableText.h"
 #include "ui/parts/TextBoxes.h"
 #include "ui/parts/WindowParts.h"
@@ -107,7 +108,7 @@ void PrefCategoryPage::fill() {
 }
 
 void PrefCategoryPage::choosePanel() {
-    ctx_.CurrentProcName = QStringLiteral("VisiblePref");
+    const ProcedureScope procedure(ctx_, QStringLiteral("VisiblePref"));
     switch (cboCatMenu->currentIndex()) {
     case 0:
         fraCTG->show();
@@ -125,14 +126,14 @@ void PrefCategoryPage::choosePanel() {
 }
 
 void PrefCategoryPage::ReloadCat() {
-    ctx_.CurrentProcName = QStringLiteral("ReloadCat");
+    const ProcedureScope procedure(ctx_, QStringLiteral("ReloadCat"));
     refillList(lstCTG, categoryNames(ctx_));
     // Also for an empty table, where no first line was there to select.
     showCategoryName(categoryNameOfLine(ctx_, lstCTG->currentRow()));
 }
 
 void PrefCategoryPage::ClickCatList() {
-    ctx_.CurrentProcName = QStringLiteral("ClickCatList");
+    const ProcedureScope procedure(ctx_, QStringLiteral("ClickCatList"));
     showCategoryName(categoryNameOfLine(ctx_, lstCTG->currentRow()));
 }
 
@@ -147,7 +148,7 @@ void PrefCategoryPage::showCategoryName(const QString &name) {
 
 // Every keystroke renames the category at once.
 void PrefCategoryPage::CTGWrite() {
-    ctx_.CurrentProcName = QStringLiteral("CTGWrite");
+    const ProcedureScope procedure(ctx_, QStringLiteral("CTGWrite"));
     const int pos = lstCTG->currentRow();
     if (!renameCategoryOfLine(ctx_, pos, txtCTG->text()))
         return;
@@ -161,13 +162,13 @@ void PrefCategoryPage::addCategory() {
 }
 
 void PrefCategoryPage::SetSubcat() {
-    ctx_.CurrentProcName = QStringLiteral("SetSubcat");
+    const ProcedureScope procedure(ctx_, QStringLiteral("SetSubcat"));
     // With no sub-category the list stays empty and the boxes keep what they showed.
     refillList(lstEvent, subCategoryNames(ctx_, cboCTG->currentIndex()));
 }
 
 void PrefCategoryPage::ClickEventList() {
-    ctx_.CurrentProcName = QStringLiteral("ClickEventList");
+    const ProcedureScope procedure(ctx_, QStringLiteral("ClickEventList"));
     const SubCategoryDetails shown = subCategoryDetails(ctx_, cboCTG->currentIndex(), lstEvent->currentRow())
                                          .value_or(SubCategoryDetails{});
     txtSubCatName->setText(shown.name);

@@ -1,5 +1,6 @@
 #include "ui/preferences/PrefGeneralPage.h"
 
+#include "data/ProcedureScope.h"
 #include "ui/desktop/Autostart.h"
 #include "ui/parts/TextBoxes.h"
 #include "ui/parts/WindowParts.h"
@@ -99,6 +100,6 @@ void PrefGeneralPage::applyLoginStart() {
 }
 
 void PrefGeneralPage::checkPicture(QLineEdit *box) {
-    ctx_.CurrentProcName = QStringLiteral("checkPicture");
+    const ProcedureScope procedure(ctx_, QStringLiteral("checkPicture"));
     ctx_.prompts.message(pictureCheckText(box->text()));
 }

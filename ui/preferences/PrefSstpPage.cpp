@@ -1,5 +1,6 @@
 #include "ui/preferences/PrefSstpPage.h"
 
+#include "data/ProcedureScope.h"
 #include "engine/notify/Sstp.h"
 #include "ui/parts/SavableText.h"
 #include "ui/parts/WindowParts.h"
@@ -39,6 +40,6 @@ void PrefSstpPage::take(PrefValues &values) const {
 }
 
 void PrefSstpPage::sendTest() {
-    ctx_.CurrentProcName = QStringLiteral("cmdSendSSTP_Click");
+    const ProcedureScope procedure(ctx_, QStringLiteral("cmdSendSSTP_Click"));
     test({cmdSendSSTP}, [this] { return TestSstp(ctx_, cboPort->currentText(), txtSendMes->text()); });
 }

@@ -1,5 +1,6 @@
 #include "ui/preferences/PrefZMemoPage.h"
 
+#include "data/ProcedureScope.h"
 #include "engine/notify/ZMemo.h"
 #include "ui/parts/WindowParts.h"
 
@@ -28,13 +29,13 @@ void PrefZMemoPage::take(PrefValues &values) const {
 }
 
 void PrefZMemoPage::scanScripts() {
-    ctx_.CurrentProcName = QStringLiteral("cmdScan_Click");
+    const ProcedureScope procedure(ctx_, QStringLiteral("cmdScan_Click"));
     test({cmdScan, cmdSendTest}, [this] { return ScanZMemoScripts(ctx_); });
     lstScript->clear();
-    lstScript->addItems(zmemoScriptLines(ctx_));
+    lstScript->addItems(zmemoScriptLines(notifyState(ctx_).ZMemoScripts));
 }
 
 void PrefZMemoPage::sendTest() {
-    ctx_.CurrentProcName = QStringLiteral("cmdSendTest_Click");
+    const ProcedureScope procedure(ctx_, QStringLiteral("cmdSendTest_Click"));
     test({cmdScan, cmdSendTest}, [this] { return PostToScripts(ctx_, DscpTestMessage); });
 }

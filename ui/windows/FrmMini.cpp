@@ -1,6 +1,7 @@
 #include "ui/windows/FrmMini.h"
 
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 #include "engine/ListTexts.h"
 #include "ui/parts/WindowParts.h"
@@ -85,7 +86,7 @@ void FrmMini::connectControls() {
 }
 
 void FrmMini::miniSize(QPoint at) {
-    ctx_.CurrentProcName = QStringLiteral("miniSize");
+    const ProcedureScope procedure(ctx_, QStringLiteral("miniSize"));
     move(at);
     setSoundBox(ctx_.settings.UseWav);
     MiniRecIndex = 0;
@@ -100,7 +101,7 @@ void FrmMini::setSoundBox(bool on) {
 }
 
 void FrmMini::showminiRec(qint32 index) {
-    ctx_.CurrentProcName = QStringLiteral("showminiRec");
+    const ProcedureScope procedure(ctx_, QStringLiteral("showminiRec"));
     const LocalDateTime now = ctx_.clock.now();
     if (!namesEntry(index)) {
         lblTime->clear();
@@ -117,7 +118,7 @@ void FrmMini::showminiRec(qint32 index) {
 }
 
 void FrmMini::setMiniRecPos(qint32 index) {
-    ctx_.CurrentProcName = QStringLiteral("setMiniRecPos");
+    const ProcedureScope procedure(ctx_, QStringLiteral("setMiniRecPos"));
     const qsizetype count = ctx_.TimeTable.size();
     if (count == 0) {
         for (QToolButton *button : {btnPrev, btnNext, btnOK})
@@ -135,7 +136,7 @@ void FrmMini::setMiniRecPos(qint32 index) {
 }
 
 void FrmMini::miniPrev() {
-    ctx_.CurrentProcName = QStringLiteral("miniPrev");
+    const ProcedureScope procedure(ctx_, QStringLiteral("miniPrev"));
     if (MiniRecIndex > 0) {
         --MiniRecIndex;
         setMiniRecPos(MiniRecIndex);
@@ -144,7 +145,7 @@ void FrmMini::miniPrev() {
 }
 
 void FrmMini::miniNext() {
-    ctx_.CurrentProcName = QStringLiteral("miniNext");
+    const ProcedureScope procedure(ctx_, QStringLiteral("miniNext"));
     if (qsizetype(MiniRecIndex) < ctx_.TimeTable.size() - 1) {
         ++MiniRecIndex;
         setMiniRecPos(MiniRecIndex);
@@ -153,7 +154,7 @@ void FrmMini::miniNext() {
 }
 
 void FrmMini::miniDel() {
-    ctx_.CurrentProcName = QStringLiteral("miniDel");
+    const ProcedureScope procedure(ctx_, QStringLiteral("miniDel"));
     scheduler_.editing().deleteEntry(MiniRecIndex);
     if (qsizetype(MiniRecIndex) >= ctx_.TimeTable.size())
         --MiniRecIndex;
@@ -163,7 +164,7 @@ void FrmMini::miniDel() {
 
 // Only the countdown and the delete button change with the second.
 void FrmMini::viewTimeMiniRealTime() {
-    ctx_.CurrentProcName = QStringLiteral("viewTimeMiniRealTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("viewTimeMiniRealTime"));
     if (ctx_.TimeTable.isEmpty()) {
         lblTime->clear();
         return;

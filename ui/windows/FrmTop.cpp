@@ -1,6 +1,7 @@
 #include "ui/windows/FrmTop.h"
 
 #include "data/Categories.h"
+#include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 #include "engine/ListTexts.h"
 #include "engine/PresetButtons.h"
@@ -175,7 +176,7 @@ void FrmTop::connectEditors() {
 }
 
 void FrmTop::viewTimeTable(qint32 page) {
-    ctx_.CurrentProcName = QStringLiteral("viewTimeTable");
+    const ProcedureScope procedure(ctx_, QStringLiteral("viewTimeTable"));
     const LocalDateTime now = ctx_.clock.now();
     rowsDrawn_.reset();
     // Qt paints from the event loop, so the rows never show half drawn; only the labels whose
@@ -198,7 +199,7 @@ void FrmTop::viewTimeTable(qint32 page) {
 }
 
 void FrmTop::viewTimeTableRealTime() {
-    ctx_.CurrentProcName = QStringLiteral("viewTimeTableRealTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("viewTimeTableRealTime"));
     const LocalDateTime now = ctx_.clock.now();
     // The rows can only read differently once the second, the table, the page or the one-minute
     // rule has changed.
@@ -216,7 +217,7 @@ void FrmTop::viewTimeTableRealTime() {
 }
 
 void FrmTop::fullSize(QPoint at) {
-    ctx_.CurrentProcName = QStringLiteral("fullSize");
+    const ProcedureScope procedure(ctx_, QStringLiteral("fullSize"));
     viewTimeTable(TopPage);
     move(at);
     setSoundBox(ctx_.settings.UseWav);
@@ -229,14 +230,14 @@ void FrmTop::setSoundBox(bool on) {
 }
 
 void FrmTop::TopPrev() {
-    ctx_.CurrentProcName = QStringLiteral("TopPrev");
+    const ProcedureScope procedure(ctx_, QStringLiteral("TopPrev"));
     outClick();
     if (TopPage > 0)
         viewTimeTable(--TopPage);
 }
 
 void FrmTop::TopNext() {
-    ctx_.CurrentProcName = QStringLiteral("TopNext");
+    const ProcedureScope procedure(ctx_, QStringLiteral("TopNext"));
     outClick();
     if ((qsizetype(TopPage) + 1) * RowsPerPage < ctx_.TimeTable.size())
         viewTimeTable(++TopPage);
@@ -251,7 +252,7 @@ FrmTime &FrmTop::frmTime() {
 }
 
 void FrmTop::showFrmTime() {
-    ctx_.CurrentProcName = QStringLiteral("showFrmTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("showFrmTime"));
     emit aboutToAddEntries();
     FrmTime &dialog = frmTime();
     dialog.prepare();
@@ -260,7 +261,7 @@ void FrmTop::showFrmTime() {
 }
 
 void FrmTop::setTimeFromPriset(int index) {
-    ctx_.CurrentProcName = QStringLiteral("setTimeFromPriset");
+    const ProcedureScope procedure(ctx_, QStringLiteral("setTimeFromPriset"));
     emit aboutToAddEntries();
     startPreset(ctx_, index);
     showSortedFirstPage();
@@ -281,7 +282,7 @@ void FrmTop::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void FrmTop::lineClick(int row, int column) {
-    ctx_.CurrentProcName = QStringLiteral("lineClick");
+    const ProcedureScope procedure(ctx_, QStringLiteral("lineClick"));
     if (const std::optional<RowChoice> choice = editing_.lineClick(TopPage, row, TopColumn(column)))
         showChoice(row, *choice);
 }
@@ -364,13 +365,13 @@ void FrmTop::frmTopSetTime() {
 }
 
 void FrmTop::CloseTime() {
-    ctx_.CurrentProcName = QStringLiteral("CloseTime");
+    const ProcedureScope procedure(ctx_, QStringLiteral("CloseTime"));
     dropEditorFocus();
     fraTime->hide();
 }
 
 void FrmTop::delYoteiRec() {
-    ctx_.CurrentProcName = QStringLiteral("delYoteiRec");
+    const ProcedureScope procedure(ctx_, QStringLiteral("delYoteiRec"));
     hideEditors();
     if (editing_.delYoteiRec())
         viewTimeTable(TopPage);

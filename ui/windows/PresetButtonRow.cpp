@@ -1,5 +1,6 @@
 #include "ui/windows/PresetButtonRow.h"
 
+#include "data/ProcedureScope.h"
 #include "engine/PresetButtons.h"
 
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ PresetButtonRow::PresetButtonRow(AppContext &ctx, const Buttons &buttons, QWidge
 }
 
 void PresetButtonRow::refresh() {
-    ctx_.CurrentProcName = QStringLiteral("refreshPresetButtons");
+    const ProcedureScope procedure(ctx_, QStringLiteral("refreshPresetButtons"));
     for (int i = 0; i < int(btnPriset.size()); ++i) {
         btnPriset[i]->setEnabled(hasLivePresets(ctx_, i));
         btnPriset[i]->setToolTip(presetToolTip(ctx_, i));
@@ -40,7 +41,7 @@ bool PresetButtonRow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void PresetButtonRow::openMenu(int index, QPoint globalPosition) {
-    ctx_.CurrentProcName = QStringLiteral("btnPriset_MouseDown");
+    const ProcedureScope procedure(ctx_, QStringLiteral("btnPriset_MouseDown"));
     menuIndex_ = qint16(index);
     // A memo is shown as typed: "&" would otherwise mark a shortcut.
     QString caption = presetMenuCaption(ctx_, index);
@@ -49,13 +50,13 @@ void PresetButtonRow::openMenu(int index, QPoint globalPosition) {
 }
 
 void PresetButtonRow::showContent() {
-    ctx_.CurrentProcName = QStringLiteral("m_priset_name_Click");
+    const ProcedureScope procedure(ctx_, QStringLiteral("m_priset_name_Click"));
     showPresetContent(ctx_, menuIndex_);
 }
 
 // The tool tip stays until the next refresh; the button goes out at once.
 void PresetButtonRow::clearButton() {
-    ctx_.CurrentProcName = QStringLiteral("m_priset_clear_Click");
+    const ProcedureScope procedure(ctx_, QStringLiteral("m_priset_clear_Click"));
     if (clearPreset(ctx_, menuIndex_))
         btnPriset[menuIndex_]->setEnabled(false);
 }

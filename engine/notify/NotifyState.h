@@ -1,6 +1,10 @@
 // What the notifications keep between calls: the ZMemo scripts found by the last scan, and the
 // bridge library's entry points once it has been loaded (their type is the notifications' own).
+// Every context has its own, so the exchange worker's scans never touch the list that the
+// preferences page shows.
 #pragma once
+
+#include "data/AppContext.h"
 
 #include <QList>
 #include <QString>
@@ -21,3 +25,6 @@ struct NotifyState {
     // Set once the library is loaded; it stays loaded for the rest of the run.
     std::shared_ptr<const BridgeEntryPoints> bridge;
 };
+
+// The notification state that ctx holds, made at the first use.
+NotifyState &notifyState(AppContext &ctx);

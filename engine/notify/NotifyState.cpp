@@ -1,0 +1,7 @@
+#include "NotifyState.h"
+
+NotifyState &notifyState(AppContext &ctx) {
+    if (!ctx.notify)
+        ctx.notify = std::make_shared<NotifyState>();
+    return *ctx.notify;
+}
