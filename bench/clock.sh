@@ -4,13 +4,15 @@
 #    window shown and with both hidden as in the tray, while three entries complete; and how late
 #    each completion reached the mascot host after its due second;
 #  - the GUI thread's longest gap while three entries complete with ZMemo and a mascot host that
-#    accept and never answer, and with a missing and a broken sound file.
+#    accept and never answer, and with a missing, a broken and a playing sound file (the first
+#    completion builds the process's first media pipeline; the home folder is new, so GStreamer
+#    also builds its plugin registry then, as on a new user's first completion).
 # About five minutes. Usage: xvfb-run -a env QT_QPA_PLATFORM=xcb bash bench/clock.sh [build folder]
 # The fake ZMemo needs port 21923 to itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cmake --build "$build" -j2 --target norvane mbrlink clock_probe >/dev/null
+cmake --build "$build" -j2 --target norvane mbrlink clock_probe chime >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -82,10 +84,22 @@ wakeups() { # label folder program [env...]
         END { printf "%-34s %d of 3, latest %.0f ms after its second\n", "  completions reached the host:", n, worst * 1000 }'
 }
 
+# A PulseAudio server of the benchmark's own with one null sink; PULSE_SERVER=unix:$work/pulse/native.
+sound_server() {
+    mkdir -m 700 "$work/pulse"
+    env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/pulse" XDG_RUNTIME_DIR="$work/pulse" \
+        XDG_CONFIG_HOME="$work/pulse/config" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/pulse/no-bus" \
+        pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+        --realtime=no --high-priority=no --log-level=error -L module-null-sink \
+        -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" >/dev/null 2>&1 &
+    pids+=($!)
+    while [ ! -S "$work/pulse/native" ]; do sleep 0.1; done
+}
+
 # The longest gap of the GUI thread over 27 s in which three entries complete.
-stalls() { # label folder
+stalls() { # label folder [env...]
     local out
-    out=$(NORVANE_PROBE_STALLS=27 timeout 34 "$2/clock_probe" 2>/dev/null | grep 'longest gap' || true)
+    out=$(env "${@:3}" NORVANE_PROBE_STALLS=27 timeout 34 "$2/clock_probe" 2>/dev/null | grep 'longest gap' || true)
     printf '%-34s %s\n' "$1" "${out#longest gap of the GUI thread: }"
 }
 
@@ -111,3 +125,7 @@ stalls "sound file missing:" "$(folder missing BEEP.USEWAV=True)"
 broken=$(folder broken BEEP.USEWAV=True)
 echo "this is a text, not a sound" >"$broken/beep1.wav"
 stalls "sound file broken:" "$broken"
+sound_server
+playing=$(folder playing BEEP.USEWAV=True)
+cp "$build/bin/beep1.wav" "$playing/"
+stalls "sound file plays (null sink):" "$playing" PULSE_SERVER="unix:$work/pulse/native"

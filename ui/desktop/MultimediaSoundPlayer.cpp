@@ -1,45 +1,49 @@
 #include "ui/desktop/MultimediaSoundPlayer.h"
 
-#include <QAudioOutput>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "ui/desktop/MediaPlayers.h"
+
+namespace {
+
+// Ample for players to stop and let their device go. A pipeline that hangs in the sound server
+// (PulseAudio 16 is known to do it to GStreamer) must not keep the program from ending.
+constexpr int shutdownWaitMs = 2000;
+
+} // namespace
 
 void MultimediaSoundPlayer::PlayWav(const QString &path) {
-    if (QMediaPlayer *player = playerFor(path)) {
-        player->setPosition(0);
-        player->play();
-    }
+    startThread();
+    onSoundThread([path](MediaPlayers &players) { players.play(path); });
 }
 
 void MultimediaSoundPlayer::CloseWav(const QString &path) {
-    if (QMediaPlayer *player = players_.value(path).player)
-        player->stop();
+    if (players_)
+        onSoundThread([path](MediaPlayers &players) { players.close(path); });
 }
 
-// A missing file, an unknown format or no audio device leave the player in error, without a
-// word. Loading a file costs the GUI thread a good part of a second with some back ends, so a
-// missing file costs only a look at the folder, and a file that failed is loaded again only once
-// it has changed, by a new player: resetting the failed one blocks as long as loading.
-QMediaPlayer *MultimediaSoundPlayer::playerFor(const QString &path) {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return nullptr;
-    const auto found = players_.constFind(path);
-    if (found == players_.cend())
-        return load(path, file);
-    if (found->player->error() == QMediaPlayer::NoError)
-        return found->player;
-    if (found->modified == file.lastModified() && found->size == file.size())
-        return nullptr;
-    delete found->player;
-    return load(path, file);
+void MultimediaSoundPlayer::startThread() {
+    if (thread_)
+        return;
+    thread_ = std::make_unique<QThread>();
+    thread_->setObjectName(QStringLiteral("sound"));
+    players_ = new MediaPlayers;
+    players_->moveToThread(thread_.get());
+    thread_->start();
 }
 
-QMediaPlayer *MultimediaSoundPlayer::load(const QString &path, const QFileInfo &file) {
-    auto *player = new QMediaPlayer(this);
-    player->setAudioOutput(new QAudioOutput(player));
-    player->setSource(QUrl::fromLocalFile(path));
-    players_.insert(path, {player, file.lastModified(), file.size()});
-    return player;
+void MultimediaSoundPlayer::onSoundThread(std::function<void(MediaPlayers &)> work) {
+    QMetaObject::invokeMethod(
+        players_, [players = players_, work = std::move(work)] { work(*players); }, Qt::QueuedConnection);
+}
+
+// The players go on their own thread, after every sound handed over before.
+MultimediaSoundPlayer::~MultimediaSoundPlayer() {
+    if (!thread_)
+        return;
+    onSoundThread([](MediaPlayers &players) {
+        delete &players;
+        QThread::currentThread()->quit();
+    });
+    // A thread left running is left for the end of the process: destroying it would abort.
+    if (!thread_->wait(QDeadlineTimer(shutdownWaitMs)))
+        (void)thread_.release();
 }

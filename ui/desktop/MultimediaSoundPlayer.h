@@ -1,34 +1,32 @@
-// The completion sound through Qt Multimedia. Each file has one player, made at its first play
-// and kept: a completion starts it again from the beginning, so a burst of completions builds no
-// new media pipeline and leaves no memory behind.
+// The completion sound through Qt Multimedia, on a thread of its own. Building a media pipeline
+// takes tens of milliseconds, and the process's first one up to a second (GStreamer reads or
+// rebuilds its plugin registry), even for a file that then fails: a completion must not cost the
+// window that. PlayWav and CloseWav only hand the path to the sound thread and return at once.
 #pragma once
 
 #include "engine/SoundPlayer.h"
 
-#include <QDateTime>
-#include <QHash>
-#include <QObject>
+#include <QThread>
+#include <functional>
+#include <memory>
 
-class QFileInfo;
-class QMediaPlayer;
+class MediaPlayers;
 
-class MultimediaSoundPlayer final : public QObject, public SoundPlayer {
+class MultimediaSoundPlayer final : public SoundPlayer {
   public:
-    using QObject::QObject;
+    MultimediaSoundPlayer() = default;
+    ~MultimediaSoundPlayer() override;
+    MultimediaSoundPlayer(const MultimediaSoundPlayer &) = delete;
+    MultimediaSoundPlayer &operator=(const MultimediaSoundPlayer &) = delete;
 
     void PlayWav(const QString &path) override;
     void CloseWav(const QString &path) override;
 
   private:
-    // The file as its player last read it: a player in error is tried again only for another file.
-    struct Loaded {
-        QMediaPlayer *player = nullptr;
-        QDateTime modified;
-        qint64 size = 0;
-    };
+    // The thread starts with the first sound: a program with sound off never starts it.
+    void startThread();
+    void onSoundThread(std::function<void(MediaPlayers &)> work);
 
-    QMediaPlayer *playerFor(const QString &path);
-    QMediaPlayer *load(const QString &path, const QFileInfo &file);
-
-    QHash<QString, Loaded> players_;
+    std::unique_ptr<QThread> thread_;
+    MediaPlayers *players_ = nullptr; // lives and dies on thread_
 };
