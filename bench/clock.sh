@@ -7,7 +7,7 @@
 #    accept and never answer, and with a missing, a broken and a playing sound file (the first
 #    completion builds the process's first media pipeline; the home folder is new, so GStreamer
 #    also builds its plugin registry then, as on a new user's first completion).
-# About five minutes. Usage: xvfb-run -a env QT_QPA_PLATFORM=xcb bash bench/clock.sh [build folder]
+# About seven minutes. Usage: xvfb-run -a env QT_QPA_PLATFORM=xcb bash bench/clock.sh [build folder]
 # The fake ZMemo needs port 21923 to itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,7 +80,7 @@ wakeups() { # label folder program [env...]
     kill -TERM $pid
     wait $pid || true
     awk -v n=$((after - before)) -v label="$label" 'BEGIN { printf "%-34s %.2f wake-ups/s\n", label, n / 60 }'
-    paste "$dir/due" "$work/host.log" | awk '{ late = $2 - $1; if (late > worst) worst = late; n++ }
+    paste "$dir/due" "$work/host.log" | awk 'NF == 2 { late = $2 - $1; if (late > worst) worst = late; n++ }
         END { printf "%-34s %d of 3, latest %.0f ms after its second\n", "  completions reached the host:", n, worst * 1000 }'
 }
 
@@ -112,6 +112,11 @@ wakeups "main window shown:" \
     "$(folder shown BEEP.USEWAV=False COM.sendSSTP=True COM.PORTSSTP="$host")" norvane
 wakeups "hidden as in the tray:" \
     "$(folder hidden BEEP.USEWAV=False COM.sendSSTP=True COM.PORTSSTP="$host")" clock_probe NORVANE_PROBE_HIDE=1
+# Under X every repaint of the countdowns waits once more: Qt's backing store asks the X server
+# for a reply before it paints over the image that the server may still be reading. Without a
+# display server only the clock itself wakes the thread.
+wakeups "main window shown, no display server:" \
+    "$(folder offscreen BEEP.USEWAV=False COM.sendSSTP=True COM.PORTSSTP="$host")" norvane QT_QPA_PLATFORM=offscreen
 
 echo "== Longest gap of the GUI thread while three entries complete (goal <= 16 ms; the probe's own timer is 1 ms)"
 peer 0 silent mascot
