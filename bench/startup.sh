@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of Norvane with a 10,000-entry norvane.dat and a 100,000-record nvlog.dat against a
-# bare Qt window (wall time and peak memory), and the running program's idle processor use.
-# Usage: bash bench/startup.sh [build folder, default build]
+# bare Qt window started the same way (wall time to the first exposed window and peak memory, the
+# medians of alternating pairs), and the running program's idle processor use.
+# Usage: bash bench/startup.sh [build folder, default build]; NORVANE_STARTUP_PAIRS sets the pairs.
+# Under X: xvfb-run -a env QT_QPA_PLATFORM=xcb bash bench/startup.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -28,22 +30,44 @@ awk -v start="$start" 'BEGIN {
         printf "%d\t%s\t%d\t入渠 記録 %d\t\t\t\t0\r\n", i, strftime("%Y/%m/%d %H:%M:%S", start - 60 * i), 1 + i % 3, i
 }' | iconv -f UTF-8 -t CP932 >"$work/norvane/nvlog.dat"
 
-echo "== Start-up to the first shown window ($QT_QPA_PLATFORM platform)"
-hyperfine --warmup 3 --runs 30 --style basic --export-csv "$work/times.csv" \
-    -n norvane "$work/norvane/startup_probe" -n bare "$work/bare/bare_window_probe"
-
-median_rss() { # peak resident memory in KiB, the median of 15 runs
-    for _ in $(seq 15); do /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 8p
+# Alternating pairs, so that whatever else the machine does at a moment weighs on both programs
+# alike; each run gives its wall time to the first exposed window and its peak resident memory.
+pairs=${NORVANE_STARTUP_PAIRS:-20}
+run_once() { # name, probe: appends "name microseconds KiB"
+    local begin end
+    begin=$(date +%s%N)
+    /usr/bin/time -f '%M' -o "$work/rss" "$2" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo "$1 $(((end - begin) / 1000)) $(tail -1 "$work/rss")" >>"$work/runs"
 }
-norvane_rss=$(median_rss "$work/norvane/startup_probe")
-bare_rss=$(median_rss "$work/bare/bare_window_probe")
+echo "== Start-up to the first shown window ($QT_QPA_PLATFORM platform, $pairs alternating pairs after 3 warm-ups)"
+for _ in 1 2 3; do
+    "$work/norvane/startup_probe" >/dev/null 2>&1
+    "$work/bare/bare_window_probe" >/dev/null 2>&1
+done
+: >"$work/runs"
+for i in $(seq "$pairs"); do
+    if ((i % 2)); then
+        run_once norvane "$work/norvane/startup_probe"
+        run_once bare "$work/bare/bare_window_probe"
+    else # the second of a pair may find the system's caches warmer: each program goes first half the time
+        run_once bare "$work/bare/bare_window_probe"
+        run_once norvane "$work/norvane/startup_probe"
+    fi
+done
 
-awk -F, -v n_rss="$norvane_rss" -v b_rss="$bare_rss" '
-    $1 == "norvane" { n = $2 } $1 == "bare" { b = $2 }
-    END {
-        printf "start-up time:  norvane %.1f ms, bare window %.1f ms, ratio %.2f (target <= 1.30)\n", n * 1000, b * 1000, n / b
-        printf "peak memory:    norvane %d KiB, bare window %d KiB, ratio %.2f (target <= 1.50)\n", n_rss, b_rss, n_rss / b_rss
-    }' "$work/times.csv"
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column_of() { awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$work/runs"; }
+n_us=$(column_of norvane 2 | median)
+b_us=$(column_of bare 2 | median)
+n_rss=$(column_of norvane 3 | median)
+b_rss=$(column_of bare 3 | median)
+# The ratio of each pair: norvane's run over the bare window's run beside it.
+pair_ratio=$(paste - - <"$work/runs" | awk '{ n = ($1 == "norvane") ? $2 : $5; b = ($1 == "bare") ? $2 : $5; print n / b }' | median)
+awk -v n="$n_us" -v b="$b_us" -v p="$pair_ratio" -v n_rss="$n_rss" -v b_rss="$b_rss" 'BEGIN {
+    printf "start-up time:  norvane %.1f ms, bare window %.1f ms (medians), median of the pair ratios %.2f (target <= 1.20)\n", n / 1000, b / 1000, p
+    printf "peak memory:    norvane %d KiB, bare window %d KiB (medians), ratio %.2f (target <= 1.40)\n", n_rss, b_rss, n_rss / b_rss
+}'
 
 echo "== Idle processor use of the running program with 10,000 entries"
 "$work/norvane/norvane" >/dev/null 2>&1 &
