@@ -33,12 +33,13 @@ awk -v start="$start" 'BEGIN {
 # Alternating pairs, so that whatever else the machine does at a moment weighs on both programs
 # alike; each run gives its wall time to the first exposed window and its peak resident memory.
 pairs=${NORVANE_STARTUP_PAIRS:-20}
-run_once() { # name, probe: appends "name microseconds KiB"
-    local begin end
+run_once() { # name, probe: appends "name microseconds-to-first-paint microseconds-to-exit KiB"
+    local begin end painted
     begin=$(date +%s%N)
-    /usr/bin/time -f '%M' -o "$work/rss" "$2" >/dev/null 2>&1
+    /usr/bin/time -f '%M' -o "$work/rss" "$2" >"$work/out" 2>/dev/null
     end=$(date +%s%N)
-    echo "$1 $(((end - begin) / 1000)) $(tail -1 "$work/rss")" >>"$work/runs"
+    painted=$(awk '$1 == "painted" { print $2 }' "$work/out")
+    echo "$1 $(((painted - begin) / 1000)) $(((end - begin) / 1000)) $(tail -1 "$work/rss")" >>"$work/runs"
 }
 echo "== Start-up to the first shown window ($QT_QPA_PLATFORM platform, $pairs alternating pairs after 3 warm-ups)"
 for _ in 1 2 3; do
@@ -58,16 +59,19 @@ done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column_of() { awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$work/runs"; }
-n_us=$(column_of norvane 2 | median)
-b_us=$(column_of bare 2 | median)
-n_rss=$(column_of norvane 3 | median)
-b_rss=$(column_of bare 3 | median)
-# The ratio of each pair: norvane's run over the bare window's run beside it.
-pair_ratio=$(paste - - <"$work/runs" | awk '{ n = ($1 == "norvane") ? $2 : $5; b = ($1 == "bare") ? $2 : $5; print n / b }' | median)
-awk -v n="$n_us" -v b="$b_us" -v p="$pair_ratio" -v n_rss="$n_rss" -v b_rss="$b_rss" 'BEGIN {
-    printf "start-up time:  norvane %.1f ms, bare window %.1f ms (medians), median of the pair ratios %.2f (target <= 1.20)\n", n / 1000, b / 1000, p
-    printf "peak memory:    norvane %d KiB, bare window %d KiB (medians), ratio %.2f (target <= 1.40)\n", n_rss, b_rss, n_rss / b_rss
-}'
+pair_ratios() { # of a column: each pair's norvane run over the bare window's run beside it
+    paste -d ' ' - - <"$work/runs" | awk -v col="$1" '{ n = ($1 == "norvane") ? $col : $(col + 4); b = ($1 == "bare") ? $col : $(col + 4); print n / b }'
+}
+report() { # label, column, unit divisor, unit, target
+    awk -v label="$1" -v n="$(column_of norvane "$2" | median)" -v b="$(column_of bare "$2" | median)" \
+        -v r="$(pair_ratios "$2" | median)" -v div="$3" -v unit="$4" -v target="${5:-}" 'BEGIN {
+        printf "%-16s norvane %.1f %s, bare window %.1f %s, median of the pair ratios %.2f%s\n",
+            label ":", n / div, unit, b / div, unit, r, target == "" ? "" : " (target <= " target ")"
+    }'
+}
+report "first paint" 2 1000 ms 1.20
+report "whole run" 3 1000 ms
+report "peak memory" 4 1024 MiB 1.40
 
 echo "== Idle processor use of the running program with 10,000 entries"
 "$work/norvane/norvane" >/dev/null 2>&1 &
