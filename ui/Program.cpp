@@ -6,6 +6,7 @@
 #include "core/FatalError.h"
 #include "core/WindowPlacement.h"
 #include "ui/ProgramVersion.h"
+#include "ui/parts/EventFilter.h"
 #include "ui/parts/WindowPlace.h"
 #include "ui/windows/WindowFlash.h"
 
@@ -14,6 +15,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <future>
+#include <memory>
 
 // The version reads as the date it is: "2014.07.02" becomes "20140702".
 const QString Program::Title =
@@ -45,10 +48,13 @@ bool Program::Main(StartWindow startWindow) {
     const WindowPosition position =
         clampToScreen(readWindowPosition(ctx_), screen ? screen->availableGeometry().size() : QSize());
     readSettings(ctx_);
-    loadDataFiles(ctx_);
+    // The tables are read on a thread of their own while the windows are built, which touches
+    // none of them; a failure to read them comes back here from get().
+    std::future<void> loading = std::async(std::launch::async, [this] { loadDataFiles(ctx_); });
+    buildWindows();
+    loading.get();
     ctx_.CurrentProcName = QStringLiteral("Main");
 
-    buildWindows();
     applyBackgrounds();
     top_->viewTimeTable(0);
     top_->outClick();
@@ -63,10 +69,21 @@ bool Program::Main(StartWindow startWindow) {
 
     top_->move(toPixels(position));
     mini_->move(toPixels(position));
-    if (startWindow == StartWindow::Shown)
+    if (startWindow == StartWindow::Shown) {
         windowInUse().show();
-    else
+        // The desktop takes the windows' icon drawn at four sizes: that waits for the first paint.
+        auto given = std::make_shared<bool>(false);
+        new EventFilter(&windowInUse(), [this, given](QEvent *event) {
+            if (event->type() == QEvent::Paint && !*given) {
+                *given = true;
+                QTimer::singleShot(0, this, [this] { giveWindowsTheirIcon(); });
+            }
+            return false;
+        });
+    } else {
+        giveWindowsTheirIcon();
         showUnlessTrayAppears(int(seams_.trayWaitAtLogin.count()));
+    }
     scheduler_->start();
     // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
     // it follows right after that window has come up.
@@ -112,11 +129,14 @@ void Program::buildWindows() {
     });
     connect(top_.get(), &FrmTop::preferencesRequested, this, &Program::showPreferences);
     connect(mini_.get(), &FrmMini::preferencesRequested, this, &Program::showPreferences);
+    top_->onClose = [this] { LastProc(); };
+    mini_->onClose = [this] { LastProc(); };
+}
+
+void Program::giveWindowsTheirIcon() {
     const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
     top_->setWindowIcon(icon);
     mini_->setWindowIcon(icon);
-    top_->onClose = [this] { LastProc(); };
-    mini_->onClose = [this] { LastProc(); };
 }
 
 // The tools are windows of their own beside the main window, which stays usable; they are built

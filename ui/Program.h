@@ -82,6 +82,7 @@ class Program : public QObject {
     void endAfterFatalError(const QString &message, Attendance attendance);
     void releaseHeld();
     void buildWindows();
+    void giveWindowsTheirIcon();
     void addTrayIcon();
     void applyBackgrounds();
     void toggleWindowInUse();
