@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <future>
-#include <memory>
 
 // The version reads as the date it is: "2014.07.02" becomes "20140702".
 const QString Program::Title =
@@ -71,20 +70,18 @@ bool Program::Main(StartWindow startWindow) {
     mini_->move(toPixels(position));
     if (startWindow == StartWindow::Shown) {
         windowInUse().show();
-        // The desktop takes the windows' icon drawn at four sizes: that waits for the first paint.
-        auto given = std::make_shared<bool>(false);
-        new EventFilter(&windowInUse(), [this, given](QEvent *event) {
-            if (event->type() == QEvent::Paint && !*given) {
-                *given = true;
-                QTimer::singleShot(0, this, [this] { giveWindowsTheirIcon(); });
-            }
+        new EventFilter(&windowInUse(), [this, painted = false](QEvent *event) mutable {
+            if (event->type() == QEvent::Paint && !std::exchange(painted, true))
+                QTimer::singleShot(0, this, [this] { runAfterFirstPaint(); });
             return false;
         });
     } else {
-        giveWindowsTheirIcon();
+        runAfterFirstPaint();
         showUnlessTrayAppears(int(seams_.trayWaitAtLogin.count()));
     }
     scheduler_->start();
+    // The desktop takes the windows' icon drawn at four sizes.
+    afterFirstPaint([this] { giveWindowsTheirIcon(); });
     // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
     // it follows right after that window has come up.
     QTimer::singleShot(0, this, [this] { addTrayIcon(); });
@@ -131,6 +128,19 @@ void Program::buildWindows() {
     connect(mini_.get(), &FrmMini::preferencesRequested, this, &Program::showPreferences);
     top_->onClose = [this] { LastProc(); };
     mini_->onClose = [this] { LastProc(); };
+}
+
+void Program::afterFirstPaint(std::function<void()> then) {
+    if (firstPainted_)
+        then();
+    else
+        waitingForFirstPaint_.append(std::move(then));
+}
+
+void Program::runAfterFirstPaint() {
+    firstPainted_ = true;
+    for (const std::function<void()> &then : std::exchange(waitingForFirstPaint_, {}))
+        then();
 }
 
 void Program::giveWindowsTheirIcon() {
