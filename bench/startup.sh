@@ -7,14 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cmake --build "$build" -j2 --target norvane mbrlink startup_probe bare_window_probe >/dev/null
+cmake --build "$build" -j2 --target norvane mbrlink norvane_sound startup_probe bare_window_probe >/dev/null
 
 work=$(mktemp -d)
 trap 'kill "${idle_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 # Offscreen unless the caller chose a platform, e.g. QT_QPA_PLATFORM=xcb under xvfb-run.
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime" "$work/norvane" "$work/bare"
-cp "$build/bin/startup_probe" "$build/bin/norvane" "$build/bin/libmbrlink.so" "$work/norvane/"
+cp "$build/bin/startup_probe" "$build/bin/norvane" "$build/bin/libmbrlink.so" "$build/bin/libnorvane_sound.so" "$work/norvane/"
 cp "$build/bin/bare_window_probe" "$work/bare/"
 
 # The data files in the program's own format: TAB columns, CR LF, Shift_JIS. The entries fall

@@ -8,7 +8,7 @@
 #include "ui/desktop/CommandLine.h"
 #include "ui/desktop/DialogPrompts.h"
 #include "ui/desktop/GuardedApplication.h"
-#include "ui/desktop/MultimediaSoundPlayer.h"
+#include "ui/desktop/LoadedSoundPlayer.h"
 #include "ui/desktop/QtJapanese.h"
 
 #include <QStandardPaths>
@@ -32,7 +32,7 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
         chooseDataFolder(executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     SystemClock clock;
     DialogPrompts prompts;
-    MultimediaSoundPlayer sound;
+    LoadedSoundPlayer sound(executableFolder);
     Program program(executableFolder, dataFolder,
                     {clock, prompts, sound, [](int code) { QCoreApplication::exit(code); },
                      [](const QString &text) { platform::reportToSystemLog(text.toStdString()); }});
