@@ -17,6 +17,12 @@
 #include <QTimer>
 #include <future>
 
+namespace {
+
+constexpr int FirstPaintWaitMs = 2000;
+
+} // namespace
+
 // The version reads as the date it is: "2014.07.02" becomes "20140702".
 const QString Program::Title =
     QStringLiteral("Norvane - ") + QString::fromLatin1(ProgramVersion).remove(u'.') + QStringLiteral("版");
@@ -75,6 +81,9 @@ bool Program::Main(StartWindow startWindow) {
                 QTimer::singleShot(0, this, [this] { runAfterFirstPaint(); });
             return false;
         });
+        // A desktop that never lets the window paint (hidden on another workspace, say) must not
+        // keep the sleep watch away for long.
+        QTimer::singleShot(FirstPaintWaitMs, this, [this] { runAfterFirstPaint(); });
     } else {
         runAfterFirstPaint();
         showUnlessTrayAppears(int(seams_.trayWaitAtLogin.count()));
@@ -138,7 +147,8 @@ void Program::afterFirstPaint(std::function<void()> then) {
 }
 
 void Program::runAfterFirstPaint() {
-    firstPainted_ = true;
+    if (std::exchange(firstPainted_, true))
+        return;
     for (const std::function<void()> &then : std::exchange(waitingForFirstPaint_, {}))
         then();
 }
