@@ -2,7 +2,8 @@
 // it must stay flat, at most 0.5 KiB of growth a completion over 3,000 completions.
 #include "QtBenchmarkMain.h"
 #include "fakes/NullAudioSink.h"
-#include "ui/desktop/MultimediaSoundPlayer.h"
+#include "ui/desktop/MediaPlayers.h"
+#include "ui/desktop/ThreadedSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -42,7 +43,7 @@ void BM_CompletionSoundMemory(benchmark::State &state) {
         state.SkipWithError(sink.failure().toStdString().c_str());
         return;
     }
-    MultimediaSoundPlayer sound;
+    ThreadedSoundPlayer sound([] { return std::unique_ptr<SoundPlayer>(new MediaPlayers); });
     const QString chime = QCoreApplication::applicationDirPath() + QStringLiteral("/beep1.wav");
     const int gapMs = int(state.range(0));
     for (int i = 0; i < warmUpCompletions; ++i) {

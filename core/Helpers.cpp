@@ -99,12 +99,13 @@ qsizetype splitFields(QStringView text, QChar delimiter, QStringView *out, qsize
     qsizetype count = 0;
     qsizetype start = 0;
     while (start < text.size()) {
-        const qsizetype end = text.indexOf(delimiter, start);
+        // A plain search: indexOf's set-up costs more than the few characters of a data field.
+        const qsizetype end = std::find(text.begin() + start, text.end(), delimiter) - text.begin();
         if (count >= capacity) {
             fits = false;
             break;
         }
-        if (end < 0) {
+        if (end == text.size()) {
             out[count++] = text.sliced(start);
             break;
         }

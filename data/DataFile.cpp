@@ -67,6 +67,9 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
         qsizetype start = 0;
         for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; start = lf + 1, lf = text.indexOf(u'\n', start)) {
             QStringView line = QStringView(text).sliced(start, lf - start);
+            // Every line ends in CR LF: the CR at its end goes without copying the line.
+            if (line.endsWith(u'\r'))
+                line.chop(1);
             if (line.contains(u'\r')) {
                 withoutCr = line.toString().remove(u'\r');
                 line = withoutCr;

@@ -21,6 +21,9 @@ struct TimeTableEntry {
 
     bool operator==(const TimeTableEntry &) const = default;
 };
+// Tables of 10,000 entries and logs of 100,000 records grow and shift by moving bytes, not by
+// copying every string one at a time.
+Q_DECLARE_TYPEINFO(TimeTableEntry, Q_RELOCATABLE_TYPE);
 
 struct CategoryRecord {
     qint32 code = 0;
@@ -88,6 +91,7 @@ struct LogRecord {
 
     bool operator==(const LogRecord &) const = default;
 };
+Q_DECLARE_TYPEINFO(LogRecord, Q_RELOCATABLE_TYPE);
 
 // The log only grows and nothing shows it, so it is read from its file only when first needed
 // (the first removal, or shutdown), and its highest number is kept instead of scanned.

@@ -95,7 +95,7 @@ field() { sed -n "s/^$1: //p" <<<"$fields"; }
 [ -z "$(field Homepage)" ] || fail "a Homepage field: $(field Homepage)"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
-for path in usr/bin/norvane usr/lib/norvane/libmbrlink.so usr/share/norvane/beep1.wav \
+for path in usr/bin/norvane usr/lib/norvane/libmbrlink.so usr/lib/norvane/libnorvane_sound.so usr/share/norvane/beep1.wav \
     usr/share/applications/org.norvane.Norvane.desktop usr/share/metainfo/org.norvane.Norvane.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/norvane.svg usr/share/man/man1/norvane.1.gz \
     usr/share/doc/norvane/copyright usr/share/doc/norvane/changelog.Debian.gz; do

@@ -7,6 +7,7 @@
 #include "core/WindowPlacement.h"
 #include "data/ProcedureScope.h"
 #include "ui/ProgramVersion.h"
+#include "ui/parts/EventFilter.h"
 #include "ui/parts/WindowPlace.h"
 #include "ui/windows/WindowFlash.h"
 
@@ -15,6 +16,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <future>
+
+namespace {
+
+constexpr int FirstPaintWaitMs = 2000;
+
+} // namespace
 
 // The version reads as the date it is: "2014.07.02" becomes "20140702".
 const QString Program::Title =
@@ -46,9 +54,12 @@ bool Program::Main(StartWindow startWindow) {
     const WindowPosition position =
         clampToScreen(readWindowPosition(ctx_), screen ? screen->availableGeometry().size() : QSize());
     readSettings(ctx_);
-    loadDataFiles(ctx_);
-
+    // The tables are read on a thread of their own while the windows are built, which touches
+    // neither them nor the procedure name; a failure to read them comes back here from get().
+    std::future<void> loading = std::async(std::launch::async, [this] { loadDataFiles(ctx_); });
     buildWindows();
+    loading.get();
+
     applyBackgrounds();
     top_->viewTimeTable(0);
     top_->outClick();
@@ -63,11 +74,23 @@ bool Program::Main(StartWindow startWindow) {
 
     top_->move(toPixels(position));
     mini_->move(toPixels(position));
-    if (startWindow == StartWindow::Shown)
+    if (startWindow == StartWindow::Shown) {
         windowInUse().show();
-    else
+        new EventFilter(&windowInUse(), [this, painted = false](QEvent *event) mutable {
+            if (event->type() == QEvent::Paint && !std::exchange(painted, true))
+                QTimer::singleShot(0, this, [this] { runAfterFirstPaint(); });
+            return false;
+        });
+        // A desktop that never lets the window paint (hidden on another workspace, say) must not
+        // keep the sleep watch away for long.
+        QTimer::singleShot(FirstPaintWaitMs, this, [this] { runAfterFirstPaint(); });
+    } else {
+        runAfterFirstPaint();
         showUnlessTrayAppears(int(seams_.trayWaitAtLogin.count()));
+    }
     scheduler_->start();
+    // The desktop takes the windows' icon drawn at four sizes.
+    afterFirstPaint([this] { giveWindowsTheirIcon(); });
     // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
     // it follows right after that window has come up.
     QTimer::singleShot(0, this, [this] { addTrayIcon(); });
@@ -112,11 +135,28 @@ void Program::buildWindows() {
     });
     connect(top_.get(), &FrmTop::preferencesRequested, this, &Program::showPreferences);
     connect(mini_.get(), &FrmMini::preferencesRequested, this, &Program::showPreferences);
+    top_->onClose = [this] { LastProc(); };
+    mini_->onClose = [this] { LastProc(); };
+}
+
+void Program::afterFirstPaint(std::function<void()> then) {
+    if (firstPainted_)
+        then();
+    else
+        waitingForFirstPaint_.append(std::move(then));
+}
+
+void Program::runAfterFirstPaint() {
+    if (std::exchange(firstPainted_, true))
+        return;
+    for (const std::function<void()> &then : std::exchange(waitingForFirstPaint_, {}))
+        then();
+}
+
+void Program::giveWindowsTheirIcon() {
     const QIcon icon(QStringLiteral(":/icons/norvane.svg"));
     top_->setWindowIcon(icon);
     mini_->setWindowIcon(icon);
-    top_->onClose = [this] { LastProc(); };
-    mini_->onClose = [this] { LastProc(); };
 }
 
 // The tools are windows of their own beside the main window, which stays usable; they are built

@@ -61,6 +61,9 @@ class Program : public QObject {
     // The computer is about to sleep and may never wake: the settings and every data file are
     // written as shutdown writes them, failures to the system log, and the program runs on.
     void saveBeforeSleep();
+    // Runs then just after the first paint of the window in use, or at once when that is past. What
+    // the first window does not need waits for it; a hidden start has nothing to wait for.
+    void afterFirstPaint(std::function<void()> then);
     // Shows and raises the window in use, also from the tray.
     void showWindowInUse();
 
@@ -81,6 +84,8 @@ class Program : public QObject {
     void endAfterFatalError(const QString &message, Attendance attendance);
     void releaseHeld();
     void buildWindows();
+    void runAfterFirstPaint();
+    void giveWindowsTheirIcon();
     void addTrayIcon();
     void applyBackgrounds();
     void toggleWindowInUse();
@@ -103,6 +108,8 @@ class Program : public QObject {
     std::unique_ptr<FrmPref> pref_;
     std::unique_ptr<TrayIcon> tray_;
     TerminationSignals terminationSignals_;
+    bool firstPainted_ = false;
+    QList<std::function<void()>> waitingForFirstPaint_;
     bool ended_ = false;
     int exitCode_ = 0;
 };

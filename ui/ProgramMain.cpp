@@ -8,8 +8,9 @@
 #include "ui/desktop/CommandLine.h"
 #include "ui/desktop/DialogPrompts.h"
 #include "ui/desktop/GuardedApplication.h"
-#include "ui/desktop/MultimediaSoundPlayer.h"
 #include "ui/desktop/QtJapanese.h"
+#include "ui/desktop/SoundModuleLoader.h"
+#include "ui/desktop/ThreadedSoundPlayer.h"
 
 #include <QStandardPaths>
 #include <iostream>
@@ -32,7 +33,7 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
         chooseDataFolder(executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     SystemClock clock;
     DialogPrompts prompts;
-    MultimediaSoundPlayer sound;
+    ThreadedSoundPlayer sound([executableFolder] { return loadSoundModule(executableFolder); });
     Program program(executableFolder, dataFolder,
                     {clock, prompts, sound, [](int code) { QCoreApplication::exit(code); },
                      [](const QString &text) { platform::reportToSystemLog(text.toStdString()); }});

@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QLibrary>
 
-QString bridgeLibraryPath(const QString &executableFolder) {
-    const QString beside = executableFolder + u'/' + QStringLiteral(NORVANE_BRIDGE_FILE);
+QString privateLibraryPath(const QString &executableFolder, const QString &fileName) {
+    const QString beside = executableFolder + u'/' + fileName;
     if (QFile::exists(beside))
         return beside;
-    return QDir::cleanPath(executableFolder + u'/' + QStringLiteral(NORVANE_LIB_FROM_BIN) + u'/' +
-                           QStringLiteral(NORVANE_BRIDGE_FILE));
+    return QDir::cleanPath(executableFolder + u'/' + QStringLiteral(NORVANE_LIB_FROM_BIN) + u'/' + fileName);
+}
+
+QString bridgeLibraryPath(const QString &executableFolder) {
+    return privateLibraryPath(executableFolder, QStringLiteral(NORVANE_BRIDGE_FILE));
 }
 
 const BridgeEntryPoints *bridgeEntryPoints(AppContext &ctx) {

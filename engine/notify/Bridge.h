@@ -13,8 +13,10 @@ inline const QString BridgeNotLoaded = QStringLiteral("mbrlink を読み込め�
 // Shown when the library refuses a call outright (result -1).
 inline const QString NoCommandText = QStringLiteral("コマンドが指定されていません。");
 
-// The library file: beside the executable in the build folder and in a portable copy, else in the
-// private library folder that the install puts beside the executable's (lib/norvane from bin).
+// A library of the program's own, by file name: beside the executable in the build folder and in a
+// portable copy, else in the private library folder that the install puts beside the executable's
+// (lib/norvane from bin).
+QString privateLibraryPath(const QString &executableFolder, const QString &fileName);
 QString bridgeLibraryPath(const QString &executableFolder);
 // The three exports of mbrlink the program calls.
 struct BridgeEntryPoints {

@@ -44,7 +44,8 @@ const QSet<QString> DataFolderFiles = {QStringLiteral(".norvane.lock"), QStringL
                                        QStringLiteral("norvane.dat"),   QStringLiteral("nvkazu.dat"),
                                        QStringLiteral("newpriset.dat"), QStringLiteral("category2.dat"),
                                        QStringLiteral("subcat2.dat"),   QStringLiteral("nvlog.dat")};
-const QSet<QString> ProgramFiles = {QStringLiteral("norvane"), QStringLiteral("libmbrlink.so")};
+const QSet<QString> ProgramFiles = {QStringLiteral("norvane"), QStringLiteral("libmbrlink.so"),
+                                    QStringLiteral("libnorvane_sound.so")};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ProgramProcess.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <csignal>
@@ -60,6 +61,8 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 void ProgramProcess::installInto(const QString &folder, const QString &program) {
     QFile::copy(program, folder + QStringLiteral("/norvane"));
     QFile::copy(QStringLiteral(MBRLINK_LIBRARY), folder + QStringLiteral("/libmbrlink.so"));
+    QFile::copy(QStringLiteral(SOUND_MODULE),
+                folder + u'/' + QFileInfo(QStringLiteral(SOUND_MODULE)).fileName());
     QFile::copy(QStringLiteral(NORVANE_CHIME), folder + QStringLiteral("/beep1.wav"));
 }
 

@@ -26,31 +26,31 @@ class MediaPlayersTest : public SoundFilesFixture {
 TEST_F(MediaPlayersTest, ClosingStopsTheSoundOfThatFileAndNoOther) {
     const QString first = write(QStringLiteral("first bell.wav"), silentWave(30));
     const QString second = write(QStringLiteral("second bell.wav"), silentWave(30));
-    player.close(first);
+    player.CloseWav(first);
     EXPECT_EQ(players(), 0) << "closing a file that never played is ignored";
 
-    player.play(first);
-    player.play(second);
+    player.PlayWav(first);
+    player.PlayWav(second);
     ASSERT_TRUE(playingStreamsBecome(2));
 
     QMediaPlayer *secondPlayer = playerOf(second);
     ASSERT_NE(secondPlayer, nullptr);
-    player.close(first);
+    player.CloseWav(first);
     EXPECT_EQ(secondPlayer->playbackState(), QMediaPlayer::PlayingState);
     EXPECT_TRUE(playingStreamsBecome(1));
-    player.close(second);
+    player.CloseWav(second);
     EXPECT_TRUE(playingStreamsBecome(0));
 }
 
 TEST_F(MediaPlayersTest, ACompletionWhileTheSoundPlaysStartsItsOnePlayerAgain) {
     const QString bell = write(QStringLiteral("bell.wav"), silentWave(30));
-    player.play(bell);
+    player.PlayWav(bell);
     QMediaPlayer *media = playerOf(bell);
     ASSERT_NE(media, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([media] { return media->position() >= 1000; }, soundWaitMs));
 
-    player.play(bell);
-    player.play(bell);
+    player.PlayWav(bell);
+    player.PlayWav(bell);
     EXPECT_TRUE(QTest::qWaitFor([media] { return media->position() < 500; }, soundWaitMs));
     EXPECT_EQ(players(), 1);
     EXPECT_TRUE(playingStreamsBecome(1));
@@ -59,7 +59,7 @@ TEST_F(MediaPlayersTest, ACompletionWhileTheSoundPlaysStartsItsOnePlayerAgain) {
 
 TEST_F(MediaPlayersTest, ASoundThatHasEndedPlaysAgainAtTheNextCompletion) {
     const QString bell = write(QStringLiteral("bell.wav"), silentWave(0.2));
-    player.play(bell);
+    player.PlayWav(bell);
     ASSERT_NE(playerOf(bell), nullptr);
     QSignalSpy status(playerOf(bell), &QMediaPlayer::mediaStatusChanged);
     const auto ends = [&status] {
@@ -67,7 +67,7 @@ TEST_F(MediaPlayersTest, ASoundThatHasEndedPlaysAgainAtTheNextCompletion) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return ends() == 1; }, soundWaitMs));
 
-    player.play(bell);
+    player.PlayWav(bell);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends() == 2; }, soundWaitMs));
     EXPECT_EQ(players(), 1);
 }
@@ -83,20 +83,20 @@ TEST_P(UnplayableFile, StaysSilentAndPlaysOnceTheFileIsASound) {
     const QString path = folder.filePath(QStringLiteral("beep1.wav"));
     if (GetParam().bytes)
         write(QStringLiteral("beep1.wav"), GetParam().bytes);
-    player.play(path);
+    player.PlayWav(path);
     QMediaPlayer *media = playerOf(path);
     ASSERT_EQ(media != nullptr, GetParam().bytes != nullptr);
     if (media) {
         ASSERT_TRUE(
             QTest::qWaitFor([media] { return media->error() != QMediaPlayer::NoError; }, soundWaitMs));
-        player.play(path);
+        player.PlayWav(path);
         EXPECT_EQ(playerOf(path), media);
         EXPECT_NE(media->error(), QMediaPlayer::NoError) << "the failed file was loaded again";
     }
     EXPECT_EQ(sink->playingStreams(), 0);
 
     write(QStringLiteral("beep1.wav"), silentWave(30));
-    player.play(path);
+    player.PlayWav(path);
     EXPECT_TRUE(playingStreamsBecome(1));
     EXPECT_EQ(players(), 1);
 }

@@ -92,6 +92,8 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(program->trayIcon());
     EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版"_qs);
+    EXPECT_TRUE(QTest::qWaitFor([&program] { return !program->mainWindow().windowIcon().isNull(); }))
+        << "the windows take their icon once the first one is painted";
     EXPECT_TRUE(world.files().isEmpty()) << "nothing is written while the program runs";
 
     EXPECT_FALSE(dataFolderFree()) << "the data folder is locked for the program's life";

@@ -5,14 +5,14 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-void MediaPlayers::play(const QString &path) {
+void MediaPlayers::PlayWav(const QString &path) {
     if (QMediaPlayer *player = playerFor(path)) {
         player->setPosition(0);
         player->play();
     }
 }
 
-void MediaPlayers::close(const QString &path) {
+void MediaPlayers::CloseWav(const QString &path) {
     if (QMediaPlayer *player = players_.value(path).player)
         player->stop();
 }

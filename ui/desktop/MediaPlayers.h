@@ -1,8 +1,11 @@
 // One QMediaPlayer per sound file, made at its first play and kept: a completion starts it again
 // from the beginning, so a burst of completions builds no new media pipeline and leaves no memory
 // behind. Building a pipeline can take the thread it runs on a good part of a second, so the
-// program keeps these players on a thread of their own (MultimediaSoundPlayer).
+// program keeps these players on a thread of their own (ThreadedSoundPlayer), made there by the
+// sound module.
 #pragma once
+
+#include "engine/SoundPlayer.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -11,14 +14,12 @@
 class QFileInfo;
 class QMediaPlayer;
 
-class MediaPlayers final : public QObject {
+class MediaPlayers final : public QObject, public SoundPlayer {
   public:
     using QObject::QObject;
 
-    // Starts the file from the beginning; a file that cannot be played is ignored without a word.
-    void play(const QString &path);
-    // Stops the file's sound if it still plays.
-    void close(const QString &path);
+    void PlayWav(const QString &path) override;
+    void CloseWav(const QString &path) override;
 
   private:
     // The file as its player last read it: a player in error is tried again only for another file.

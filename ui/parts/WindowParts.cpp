@@ -1,6 +1,7 @@
 #include "ui/parts/WindowParts.h"
 
 #include "core/Files.h"
+#include "ui/parts/PictureIcon.h"
 #include "ui/parts/SavableText.h"
 #include "ui/parts/TextBoxes.h"
 
@@ -85,10 +86,9 @@ QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geome
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    QIcon icon(QStringLiteral(":/icons/") + picture);
-    if (!disabledPicture.isEmpty())
-        icon.addFile(QStringLiteral(":/icons/") + disabledPicture, {}, QIcon::Disabled);
-    button->setIcon(icon);
+    const QString folder = QStringLiteral(":/icons/");
+    button->setIcon(QIcon(new PictureIconEngine(
+        folder + picture, disabledPicture.isEmpty() ? QString() : folder + disabledPicture)));
     button->setIconSize(geometry.size() - QSize(6, 6));
     button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::NoFocus);

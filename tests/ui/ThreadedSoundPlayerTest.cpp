@@ -1,18 +1,23 @@
 // The completion sound as the program plays it, through the sound thread, against a real (null)
 // audio sink: what is handed over plays, stops and ends with the player, and a burst of
 // completions stays one stream.
-#include "ui/desktop/MultimediaSoundPlayer.h"
+#include "ui/desktop/ThreadedSoundPlayer.h"
 #include "SoundFilesFixture.h"
+#include "ui/desktop/MediaPlayers.h"
 
 #include <optional>
 
 namespace {
 
-using MultimediaSoundPlayerTest = SoundFilesFixture;
+using ThreadedSoundPlayerTest = SoundFilesFixture;
 
-TEST_F(MultimediaSoundPlayerTest, PlaysAndClosesOnItsThreadWithOneStreamPerFile) {
+std::unique_ptr<SoundPlayer> makeMediaPlayers() {
+    return std::make_unique<MediaPlayers>();
+}
+
+TEST_F(ThreadedSoundPlayerTest, PlaysAndClosesOnItsThreadWithOneStreamPerFile) {
     const QString bell = write(QStringLiteral("bell.wav"), silentWave(30));
-    MultimediaSoundPlayer player;
+    ThreadedSoundPlayer player(makeMediaPlayers);
     player.CloseWav(bell);
 
     for (int completion = 0; completion < 5; ++completion)
@@ -26,9 +31,9 @@ TEST_F(MultimediaSoundPlayerTest, PlaysAndClosesOnItsThreadWithOneStreamPerFile)
     EXPECT_TRUE(playingStreamsBecome(1)) << "a closed sound plays again at the next completion";
 }
 
-TEST_F(MultimediaSoundPlayerTest, EndingTheProgramEndsTheSoundAndItsThread) {
+TEST_F(ThreadedSoundPlayerTest, EndingTheProgramEndsTheSoundAndItsThread) {
     const QString bell = write(QStringLiteral("bell.wav"), silentWave(30));
-    std::optional<MultimediaSoundPlayer> player(std::in_place);
+    std::optional<ThreadedSoundPlayer> player(std::in_place, makeMediaPlayers);
     player->PlayWav(bell);
     ASSERT_TRUE(playingStreamsBecome(1));
 
