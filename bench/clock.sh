@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cmake --build "$build" -j2 --target norvane mbrlink clock_probe chime >/dev/null
+cmake --build "$build" -j2 --target norvane mbrlink norvane_sound clock_probe chime >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -30,7 +30,7 @@ folder() {
     local dir=$work/$1 start
     shift
     mkdir -p "$dir"
-    cp "$build/bin/norvane" "$build/bin/clock_probe" "$build/bin/libmbrlink.so" "$dir/"
+    cp "$build/bin/norvane" "$build/bin/clock_probe" "$build/bin/libmbrlink.so" "$build/bin/libnorvane_sound.so" "$dir/"
     start=$(date +%s)
     {
         awk -v start="$start" 'BEGIN {

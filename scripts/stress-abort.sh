@@ -13,7 +13,7 @@ build=build-asan
 if [ -z "${NORVANE_UNDER_XVFB:-}" ]; then
     bash scripts/install-deps.sh
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVANE_SANITIZE=ON -DNORVANE_BENCHMARKS=OFF >/dev/null
-    cmake --build "$build" -j2 --target norvane mbrlink chime >/dev/null
+    cmake --build "$build" -j2 --target norvane mbrlink norvane_sound chime >/dev/null
     exec xvfb-run -a -s "-screen 0 1024x768x24" env NORVANE_UNDER_XVFB=1 bash "$0" "$runs"
 fi
 
@@ -30,7 +30,7 @@ write_data() { # folder, file, lines in UTF-8: TAB columns, CR LF, Shift_JIS, as
 
 prepare() { # folder
     mkdir -m 700 "$1/runtime"
-    cp "$build/bin/norvane" "$build/bin/libmbrlink.so" "$build/bin/beep1.wav" "$1/"
+    cp "$build/bin/norvane" "$build/bin/libmbrlink.so" "$build/bin/libnorvane_sound.so" "$build/bin/beep1.wav" "$1/"
     local lines=() i
     for i in $(seq 0 $((entries - 1))); do
         lines+=($'0\t'"$(due $((i / 2)))"$'\t2\texp005\t遠征 '"$i"$'\t\t\t\t0\t60')
