@@ -89,11 +89,11 @@ bool Program::Main(StartWindow startWindow) {
         showUnlessTrayAppears(int(seams_.trayWaitAtLogin.count()));
     }
     scheduler_->start();
-    // The desktop takes the windows' icon drawn at four sizes.
-    afterFirstPaint([this] { giveWindowsTheirIcon(); });
     // The tray icon costs the first window several milliseconds (the desktop's tray protocol), so
-    // it follows right after that window has come up.
-    QTimer::singleShot(0, this, [this] { addTrayIcon(); });
+    // it follows right after that window has been painted, as does the windows' icon drawn at four
+    // sizes.
+    afterFirstPaint([this] { addTrayIcon(); });
+    afterFirstPaint([this] { giveWindowsTheirIcon(); });
     return true;
 }
 

@@ -89,8 +89,8 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_FALSE(program->compactWindow().isVisible());
     EXPECT_EQ(program->mainWindow().windowTitle(), u"Norvane - 20140702版"_qs);
     EXPECT_EQ(program->compactWindow().windowTitle(), u"Norvane"_qs);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(program->trayIcon());
+    ASSERT_TRUE(QTest::qWaitFor([&program] { return program->trayIcon() != nullptr; }))
+        << "the tray icon follows the first paint";
     EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版"_qs);
     EXPECT_TRUE(QTest::qWaitFor([&program] { return !program->mainWindow().windowIcon().isNull(); }))
         << "the windows take their icon once the first one is painted";
@@ -260,8 +260,7 @@ TEST_P(TrayDoubleClick, TogglesTheWindowInUseAndNeverShowsBoth) {
                     u"[BOOT]\r\nMODE="_qs + QString::number(GetParam().bootMode) + u"\r\n"_qs);
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(program->trayIcon());
+    ASSERT_TRUE(QTest::qWaitFor([&program] { return program->trayIcon() != nullptr; }));
     QWidget &inUse =
         GetParam().bootMode ? static_cast<QWidget &>(program->compactWindow()) : program->mainWindow();
     QWidget &other =
