@@ -58,16 +58,21 @@ IniDocument::Line IniDocument::parse(const QByteArray &raw) {
     return line;
 }
 
+// CR LF, LF and a CR alone each end a line. No byte of a double-byte character is a CR or a LF,
+// so the bytes split as the text does.
 IniDocument IniDocument::fromBytes(const QByteArray &bytes) {
     IniDocument doc;
-    QList<QByteArray> raws = bytes.split('\n');
-    if (!raws.isEmpty() && raws.last().isEmpty())
-        raws.removeLast();
-    for (QByteArray &raw : raws) {
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        doc.lines_.append(parse(raw));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        doc.lines_.append(parse(bytes.sliced(start, i - start)));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
+    if (start < bytes.size())
+        doc.lines_.append(parse(bytes.sliced(start)));
     return doc;
 }
 

@@ -9,13 +9,59 @@
 
 #include <limits>
 
+namespace {
+
+// Finds the line ends of a text in turn: CR LF, LF, or a CR alone. A CR at the text's very end
+// may be the first half of a CR LF, so it ends a line only once more text follows. Line ends are
+// searched for, not stepped to, and each search goes past the ones before it: CR is rare.
+class LineEnds {
+  public:
+    struct Found {
+        qsizetype lineEnd;
+        qsizetype nextLine;
+    };
+
+    explicit LineEnds(QStringView text) : text_(text) {}
+
+    // The end of the line that starts at from; nullopt when the text holds no whole line more.
+    std::optional<Found> next(qsizetype from) {
+        lf_ = searchOn(lf_, u'\n', from);
+        cr_ = searchOn(cr_, u'\r', from);
+        if (cr_ >= 0 && (lf_ < 0 || cr_ < lf_)) {
+            if (cr_ + 1 == text_.size())
+                return std::nullopt;
+            return Found{cr_, text_[cr_ + 1] == u'\n' ? cr_ + 2 : cr_ + 1};
+        }
+        if (lf_ < 0)
+            return std::nullopt;
+        return Found{lf_, lf_ + 1};
+    }
+
+  private:
+    static constexpr qsizetype notSearched = -2;
+
+    // found stays while it lies ahead, and so does "none left" (-1).
+    qsizetype searchOn(qsizetype found, QChar c, qsizetype from) const {
+        return found == -1 || found >= from ? found : text_.indexOf(c, from);
+    }
+
+    QStringView text_;
+    qsizetype lf_ = notSearched;
+    qsizetype cr_ = notSearched;
+};
+
+} // namespace
+
 bool DataColumns::split(QStringView line, qsizetype limit) {
     bool fits = false;
     count_ = splitFields(line, u'\t', columns_.data(), limit, fits);
+    columnsRead_ = 0;
+    numberChanged_ = false;
     return fits && count_ > 0;
 }
 
 QStringView DataColumns::text(qsizetype n) const {
+    columnsRead_ = std::max(columnsRead_, n);
     return n <= count_ ? trimSpaces(columns_[n - 1]) : QStringView();
 }
 
@@ -27,7 +73,20 @@ std::optional<qint32> DataColumns::number(qsizetype n) const {
             return std::nullopt;
         return qint32(*whole);
     }
-    return roundToInt32(leadingNumber(t));
+    const std::optional<qint32> rounded = roundToInt32(leadingNumber(t));
+    // "2.5" or "12abc" is written back as a plain integer; "900.0" or a blank loses nothing.
+    if (rounded && wholeNumber(t) != double(*rounded))
+        numberChanged_ = true;
+    return rounded;
+}
+
+bool DataColumns::writtenBackWhole() const {
+    if (numberChanged_)
+        return false;
+    for (qsizetype n = columnsRead_ + 1; n <= count_; ++n)
+        if (!trimSpaces(columns_[n - 1]).isEmpty())
+            return false;
+    return true;
 }
 
 std::optional<LocalDateTime> DataColumns::dateTime(qsizetype n) const {
@@ -52,8 +111,7 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
     CodePageDecoder decoder;
     DataColumns columns;
     QString text;
-    QString withoutCr;
-    bool linesSkipped = false;
+    bool lostOnWrite = false;
     for (bool atEnd = false; !atEnd;) {
         const QByteArray piece = file.read(pieceSize);
         if (file.error() != QFile::NoError)
@@ -64,27 +122,23 @@ DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype co
         // any other, and a lead byte cut off by the file's end shows as undecodable.
         if (atEnd)
             text += decoder.decode("\n");
+        LineEnds ends(text);
         qsizetype start = 0;
-        for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; start = lf + 1, lf = text.indexOf(u'\n', start)) {
-            QStringView line = QStringView(text).sliced(start, lf - start);
-            // Every line ends in CR LF: the CR at its end goes without copying the line.
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            if (line.contains(u'\r')) {
-                withoutCr = line.toString().remove(u'\r');
-                line = withoutCr;
-            }
+        for (auto end = ends.next(start); end; start = end->nextLine, end = ends.next(start)) {
+            const QStringView line = QStringView(text).sliced(start, end->lineEnd - start);
             if (!columns.split(line, columnLimit)) {
-                linesSkipped = linesSkipped || !line.isEmpty();
+                lostOnWrite = lostOnWrite || !line.isEmpty();
                 continue;
             }
             if (!onRecord(columns))
                 return fail();
+            lostOnWrite = lostOnWrite || !columns.writtenBackWhole();
         }
         text.remove(0, start); // the unfinished line waits for the next piece
     }
-    // The write at shutdown would lose the skipped lines and turn undecodable bytes into others.
-    if (linesSkipped)
+    // The write at shutdown would lose what the records did not take and turn undecodable bytes
+    // into others.
+    if (lostOnWrite)
         ctx.filesToKeep.insert(fileName, KeptBecause::Unreadable);
     else if (decoder.hasError())
         ctx.filesToKeep.insert(fileName, KeptBecause::Undecodable);

@@ -24,16 +24,24 @@ class DataColumns {
     std::optional<qint32> number(qsizetype n) const;
     std::optional<LocalDateTime> dateTime(qsizetype n) const;
 
+    // False when writing back what the record took from the line would lose something: a
+    // non-blank column past the last one read, or a number column that is not just its number.
+    bool writtenBackWhole() const;
+
   private:
     std::array<QStringView, wideLimit> columns_{};
     qsizetype count_ = 0;
+    // What the record has taken from the line so far, noted by the readers above.
+    mutable qsizetype columnsRead_ = 0;
+    mutable bool numberChanged_ = false;
 };
 
 enum class DataFileRead { Missing, Complete, Failed };
 
 // Hands every usable line to onRecord, which returns false when the line cannot be taken; that
-// ends the read as Failed. A file that failed, had lines skipped for too many columns or holds
-// bytes the code page cannot decode is remembered, so that shutdown keeps a copy of it.
+// ends the read as Failed. CR LF, LF and a CR alone each end a line. A file that failed, had lines
+// skipped for too many columns, held more in a line than its record took, or holds bytes the code
+// page cannot decode is remembered, so that shutdown keeps a copy of it.
 DataFileRead readDataFile(AppContext &ctx, const QString &fileName, qsizetype columnLimit,
                           const std::function<bool(const DataColumns &)> &onRecord);
 

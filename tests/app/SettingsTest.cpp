@@ -90,6 +90,16 @@ TEST_F(SettingsTest, WritingKeepsOtherLinesAndUpdatesInPlace) {
               u"[BOOT]\r\nMODE=0\r\n"_qs);
 }
 
+TEST_F(SettingsTest, CrAloneEndsALineAsCrLfAndLfDo) {
+    world.writeBytes(u"norvane.ini"_qs, "[COM]\rPORTSSTP=9821\r\n[BOOT]\nMODE=1\r; mine\r");
+    readSettings(world.ctx);
+    EXPECT_EQ(world.ctx.settings.PortSSTP, u"9821"_qs);
+    EXPECT_EQ(world.ctx.settings.BootMode, 1);
+    ASSERT_TRUE(WriteIni(u"True"_qs, u"sendSSTP"_qs, u"COM"_qs, ini()));
+    EXPECT_EQ(world.readBytes(u"norvane.ini"_qs),
+              QByteArray("[COM]\r\nPORTSSTP=9821\r\nsendSSTP=True\r\n[BOOT]\r\nMODE=1\r\n; mine\r\n"));
+}
+
 TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame) {
     world.writeText(u"pic.jpg"_qs, u"x"_qs);
     readSettings(world.ctx);

@@ -21,7 +21,7 @@ Loaded load(const QByteArray &bytes) {
     return {ok, memos};
 }
 
-QByteArray line(const char *memo, const char *due = "2014/07/02 10:00:00") {
+QByteArray line(const QByteArray &memo, const char *due = "2014/07/02 10:00:00") {
     return QByteArray("0\t") + due + "\t1\t\t" + memo;
 }
 
@@ -40,7 +40,19 @@ TEST(DataFileRead, LineRules) {
     const Case cases[] = {
         {"CR LF", line("a") + "\r\n" + line("b") + "\r\n", true, {u"a"_qs, u"b"_qs}},
         {"LF alone", line("a") + "\n" + line("b") + "\n", true, {u"a"_qs, u"b"_qs}},
-        {"CR anywhere is dropped", line("a\rb") + "\r\r\n", true, {u"ab"_qs}},
+        {"CR alone", line("a") + "\r" + line("b") + "\r", true, {u"a"_qs, u"b"_qs}},
+        {"CR LF, CR and LF mixed",
+         line("a") + "\r\n" + line("b") + "\r" + line("c") + "\n" + line("d") + "\r\r\n" + line("e"),
+         true,
+         {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs}},
+        {"CR alone as the last byte of a piece read", // line() is 25 bytes and its memo
+         line(QByteArray(65510, 'x')) + "\r" + line("b") + "\r\n",
+         true,
+         {QString(65510, u'x'), u"b"_qs}},
+        {"CR inside a memo ends its line, and the rest is no record",
+         line("a\rb") + "\r\n",
+         false,
+         {u"a"_qs}},
         {"last line without LF is read", line("a") + "\r\n" + line("b"), true, {u"a"_qs, u"b"_qs}},
         {"last line without LF ending in CR", line("a") + "\r", true, {u"a"_qs}},
         {"last line of blanks without LF fails the load", line("a") + "\r\n   ", false, {u"a"_qs}},
@@ -85,6 +97,12 @@ TEST(DataFileRead, OriginalBytesSurviveTheFirstWrite) {
          cols22 + "\r\n" + line("\x80") + "\r\n",
          {u"\u001A"_qs},
          "unreadable"},
+        {"lines ended by CR alone and LF", line("a") + "\r" + line("b") + "\n", {u"a"_qs, u"b"_qs}, nullptr},
+        {"blank columns past the record", line("a") + "\t\t\t\t0\t0\t \t\r\n", {u"a"_qs}, nullptr},
+        {"number written otherwise but the same", line("a") + "\t\t\t\t+0\t900.0\r\n", {u"a"_qs}, nullptr},
+        {"column past the record", line("a") + "\t\t\t\t0\t0\tmore\r\n", {u"a"_qs}, "unreadable"},
+        {"number with a fraction", line("a") + "\t\t\t\t0\t2.5\r\n", {u"a"_qs}, "unreadable"},
+        {"number followed by text", line("a") + "\t\t\t\t0\t90s\r\n", {u"a"_qs}, "unreadable"},
     };
     for (const Case &c : cases) {
         TestWorld world;
@@ -103,8 +121,9 @@ TEST(DataFileRead, OriginalBytesSurviveTheFirstWrite) {
         if (c.keptAs)
             expected.append(copy);
         EXPECT_EQ(world.files(), expected) << c.what;
-        if (c.keptAs)
+        if (c.keptAs) {
             EXPECT_EQ(world.readBytes(copy), c.bytes) << c.what;
+        }
     }
 }
 
@@ -156,14 +175,31 @@ TEST(DataFileWrite, FailureLeavesThePreviousFileWhole) {
 
 // Files are read in pieces: characters and lines that straddle a piece's end must come out whole.
 TEST(DataFileRead, LargeFileWithDoubleByteTextLoadsUnchanged) {
-    QStringList memos;
-    QByteArray bytes;
-    for (int i = 0; i < 6000; ++i) {
-        memos.append(QString(i % 17 + 1, u'遠') + QString::number(i) + QString(i % 5, u'ｱ'));
-        bytes += "0\t2014/07/02 10:00:00\t2\t\t" + toCodePage(memos.last()) + "\r\n";
+    for (const char *lineEnd : {"\r\n", "\r", "\n"}) {
+        QStringList memos;
+        QByteArray bytes;
+        for (int i = 0; i < 6000; ++i) {
+            memos.append(QString(i % 17 + 1, u'遠') + QString::number(i) + QString(i % 5, u'ｱ'));
+            bytes += "0\t2014/07/02 10:00:00\t2\t\t" + toCodePage(memos.last()) + lineEnd;
+        }
+        ASSERT_GT(bytes.size(), 3 * 64 * 1024);
+        const Loaded got = load(bytes);
+        EXPECT_TRUE(got.ok) << QByteArray(lineEnd).toHex().constData();
+        EXPECT_EQ(got.memos, memos) << QByteArray(lineEnd).toHex().constData();
     }
-    ASSERT_GT(bytes.size(), 3 * 64 * 1024);
-    const Loaded got = load(bytes);
-    EXPECT_TRUE(got.ok);
-    EXPECT_EQ(got.memos, memos);
+}
+
+// Two entries ended by CR alone once came back as one: the first with the second's number as its
+// duration, the second gone.
+TEST(DataFileRead, EntriesEndedByCrAloneAreWrittenBackWhole) {
+    TestWorld world;
+    world.clock.set(at(2026, 12, 18, 9, 0));
+    world.writeBytes(u"norvane.dat"_qs, "1\t2027/01/01 10:00:00\t3\t\tA\t\t\t\t0\t0\r"
+                                        "2\t2027/01/02 10:00:00\t3\t\tB\t\t\t\t0\t0\r");
+    ASSERT_TRUE(inputData(world.ctx));
+    ASSERT_TRUE(outputData(world.ctx));
+    EXPECT_EQ(world.readBytes(u"norvane.dat"_qs),
+              QByteArray("1\t2027/01/01 10:00:00\t3\t\tA\t\t\t\t0\t0\r\n"
+                         "2\t2027/01/02 10:00:00\t3\t\tB\t\t\t\t0\t0\r\n"));
+    EXPECT_EQ(world.files(), QStringList{u"norvane.dat"_qs}) << "nothing was lost, so nothing is kept";
 }
