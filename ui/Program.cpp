@@ -1,6 +1,7 @@
 #include "ui/Program.h"
 
 #include "app/DataFolder.h"
+#include "app/ProgramFolderData.h"
 #include "app/Settings.h"
 #include "app/StartupData.h"
 #include "core/FatalError.h"
@@ -50,6 +51,7 @@ bool Program::Main(StartWindow startWindow) {
         return false;
     }
     seedNewDataFolder(ctx_);
+    takeInProgramFolderData(ctx_);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const WindowPosition position =
         clampToScreen(readWindowPosition(ctx_), screen ? screen->availableGeometry().size() : QSize());
