@@ -109,6 +109,37 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_EQ(exitCodes, QList<int>{0}) << "the second window's close does not run shutdown again";
 }
 
+// A copy in a folder the user may not write, holding its time table: the entries come along into
+// the data folder, and the program folder is left as it was, also by the shutdown.
+TEST_F(ProgramTest, AReadOnlyCopysEntriesAreCopiedToTheDataFolderAndUsedThere) {
+    const QString programFolder = world.executableFolder.path();
+    const QByteArray entries = "1\t2027/01/01 10:00:00\t3\t\tA\t\t\t\t0\t0\r\n";
+    QFile theirs(programFolder + u"/norvane.dat"_qs);
+    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly) && theirs.write(entries) == entries.size());
+    theirs.close();
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(theirs.fileName(), readOnly);
+    QFile::setPermissions(programFolder, readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    const EntryTable &table = program->context().TimeTable;
+    EXPECT_TRUE(
+        std::any_of(table.begin(), table.end(), [](const TimeTableEntry &e) { return e.memo == u"A"; }));
+    ASSERT_EQ(world.prompts.messages().size(), 1);
+    EXPECT_TRUE(world.prompts.messages()[0].contains(world.folder.path()));
+    program->mainWindow().close();
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_TRUE(world.readBytes(u"norvane.dat"_qs).contains("\tA\t"));
+
+    // Root may write into the folder all the same: what it holds is compared instead.
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"norvane.dat"_qs});
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), entries);
+    QFile::setPermissions(programFolder, readOnly | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(ProgramTest, ToolButtonsOpenTheirWindowsBesideTheMainWindowAndClosingThemEndsNothing) {
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
