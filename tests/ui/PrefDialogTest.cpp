@@ -302,8 +302,20 @@ TEST_F(PrefDialog, APastedNameKeepsToWhatTheFileCanHold) {
     name->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("艦🚢"));
     name->paste();
-    EXPECT_EQ(ctx.Categories[0].name, QStringLiteral("任務 2  ")) << "refused whole";
-    EXPECT_EQ(lines("lstCTG").at(0), QStringLiteral("任務 2  "));
+    EXPECT_EQ(ctx.Categories[0].name, QStringLiteral("艦")) << "the rest of the paste is kept";
+    EXPECT_EQ(lines("lstCTG").at(0), QStringLiteral("艦"));
+}
+
+// The port is kept in norvane.ini as typed.
+TEST_F(PrefDialog, ThePortBoxRefusesWhatTheSettingsFileCannotHold) {
+    open();
+    choosePage(3);
+    QLineEdit *port = combo("cboPort")->lineEdit();
+    port->selectAll();
+    QTest::keyClicks(port, QStringLiteral("98"));
+    QTest::sendKeyEvent(QTest::Click, port, Qt::Key_unknown, QStringLiteral("€"), Qt::NoModifier);
+    QTest::keyClicks(port, QStringLiteral("21"));
+    EXPECT_EQ(combo("cboPort")->currentText(), QStringLiteral("9821"));
 }
 
 TEST_F(PrefDialog, ANewCategoryGetsCode101AndTheListStartsAgainFromTheTop) {

@@ -10,6 +10,8 @@ PrefSstpPage::PrefSstpPage(AppContext &ctx, QWidget *parent)
                        QStringLiteral("伺か、または互換ソフトと連動させる")) {
     makeCaption(this, {}, {0, 26, 80, 22}, QStringLiteral("ポート番号"));
     cboPort = makeFreeTextCombo(this, QStringLiteral("cboPort"), {84, 26, 90, 22});
+    // The port is kept in norvane.ini as typed.
+    keepTextSavable(cboPort->lineEdit());
     makeCaption(this, {}, {180, 26, 247, 22}, QStringLiteral("(SSPは9821、伺かは9801が既定値)"));
 
     makeHeading(this, {0, 54, 427, 18}, QStringLiteral(" 送信するさくらスクリプト"));
