@@ -231,16 +231,16 @@ void Program::applyBackgrounds() {
 }
 
 // The tray icon's double click hides the window in use or brings it back. The other window stays
-// hidden, also while the compact window is the one in use: exactly one window is ever shown.
+// hidden, also while the compact window is the one in use: exactly one window is ever shown. The
+// window is hidden without being minimised first: on X11 the window manager's answer to the
+// minimising comes after the hiding, and Qt then takes the window for a normal one while the
+// window system still has it iconic, so a later show maps it iconic and nothing appears.
 void Program::toggleWindowInUse() {
     QWidget &window = windowInUse();
-    if (window.windowState() & Qt::WindowMinimized || !window.isVisible()) {
-        window.showNormal();
-        window.activateWindow();
-    } else {
-        window.showMinimized();
+    if (window.windowState() & Qt::WindowMinimized || !window.isVisible())
+        showWindowInUse();
+    else
         window.hide();
-    }
 }
 
 void Program::showWindowInUse() {
