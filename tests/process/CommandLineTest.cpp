@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Run {
+struct Finished {
     int exitCode = -1;
     QByteArray output;
     QByteArray errors;
 };
 
-Run runWithoutADisplay(const QStringList &args) {
+Finished runWithoutADisplay(const QStringList &args) {
     QProcess program;
     QProcessEnvironment bare;
     bare.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
@@ -27,7 +27,7 @@ Run runWithoutADisplay(const QStringList &args) {
 
 TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     for (const char *option : {"--help", "--version"}) {
-        const Run run = runWithoutADisplay({QString::fromLatin1(option)});
+        const Finished run = runWithoutADisplay({QString::fromLatin1(option)});
         EXPECT_EQ(run.exitCode, 0) << option;
         EXPECT_EQ(run.errors, QByteArray()) << option;
         EXPECT_TRUE(run.output.startsWith(QByteArray(option) == "--help" ? "使い方: norvane"
@@ -38,7 +38,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
 
 TEST(CommandLine, AWrongOptionEndsWithStatusOneWithoutADisplay) {
     for (const QStringList &args : {QStringList{u"--bogus"_qs}, QStringList{u"-platform"_qs}}) {
-        const Run run = runWithoutADisplay(args);
+        const Finished run = runWithoutADisplay(args);
         EXPECT_EQ(run.exitCode, 1) << args[0].toStdString();
         EXPECT_EQ(run.output, QByteArray());
         EXPECT_TRUE(run.errors.startsWith("norvane: ")) << run.errors.toStdString();

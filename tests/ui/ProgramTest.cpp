@@ -92,7 +92,8 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_EQ(program->compactWindow().windowTitle(), u"Norvane"_qs);
     ASSERT_TRUE(QTest::qWaitFor([&program] { return program->trayIcon() != nullptr; }))
         << "the tray icon follows the first paint";
-    EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版"_qs);
+    EXPECT_TRUE(program->trayIcon()->toolTip().startsWith(u"Norvane - 20140702版\n次: "_qs))
+        << "the automatic entries are due next: " << program->trayIcon()->toolTip().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&program] { return !program->mainWindow().windowIcon().isNull(); }))
         << "the windows take their icon once the first one is painted";
     EXPECT_TRUE(world.files().isEmpty()) << "nothing is written while the program runs";
