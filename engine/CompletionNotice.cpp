@@ -1,13 +1,8 @@
 #include "engine/CompletionNotice.h"
 
-namespace {
-
-// The day is shown too: after a sleep, entries of yesterday complete beside today's.
-QString dueText(LocalDateTime due) {
+QString dueDayAndTime(LocalDateTime due) {
     return due.toQDateTime().toString(QStringLiteral("MM/dd hh:mm:ss"));
 }
-
-} // namespace
 
 QString noticeSummary(const QList<CompletedEntry> &entries) {
     QStringList names;
@@ -21,12 +16,13 @@ QString noticeBody(const QList<CompletedEntry> &entries, bool markup) {
     const auto text = [markup](const QString &plain) { return markup ? plain.toHtmlEscaped() : plain; };
     if (entries.size() == 1) {
         const CompletedEntry &entry = entries.first();
-        const QString due = dueText(entry.due);
+        const QString due = dueDayAndTime(entry.due);
         return entry.memo.isEmpty() ? due : text(entry.memo) + u'\n' + due;
     }
     QStringList lines;
     for (const CompletedEntry &entry : entries)
-        lines.append(
-            QStringList{dueText(entry.due), text(entry.categoryName), text(entry.memo)}.join(u' ').trimmed());
+        lines.append(QStringList{dueDayAndTime(entry.due), text(entry.categoryName), text(entry.memo)}
+                         .join(u' ')
+                         .trimmed());
     return lines.join(u'\n');
 }

@@ -47,9 +47,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt Multimedia plays the chime through GStreamer into a PulseAudio server (or PipeWire's);
-# Qt's own dialogs read in Japanese with its translations.
+# Qt's own dialogs read in Japanese with its translations; a desktop without a Japanese font shows
+# every text as boxes; a Wayland session without XWayland needs Qt's Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, pulseaudio | pipewire-pulse, qt6-translations-l10n")
+    "gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, pulseaudio | pipewire-pulse, qt6-translations-l10n, fonts-noto-cjk | fonts-ipafont-gothic, qt6-wayland")
 # GNOME shows no tray icons without this extension.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-shell-extension-appindicator)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

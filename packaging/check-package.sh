@@ -89,7 +89,9 @@ deb=${debs[0]}
 fields=$(dpkg-deb --field "$deb")
 field() { sed -n "s/^$1: //p" <<<"$fields"; }
 [[ "$(field Depends)" == *libqt6widgets6* ]] || fail "Depends lacks the Qt libraries: $(field Depends)"
-[[ "$(field Recommends)" == *gstreamer1.0-pulseaudio* ]] || fail "Recommends: $(field Recommends)"
+for recommended in gstreamer1.0-pulseaudio "fonts-noto-cjk | fonts-ipafont-gothic" qt6-wayland; do
+    [[ "$(field Recommends)" == *"$recommended"* ]] || fail "Recommends lacks $recommended: $(field Recommends)"
+done
 [ "$(field Suggests)" = gnome-shell-extension-appindicator ] || fail "Suggests: $(field Suggests)"
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 [ -z "$(field Homepage)" ] || fail "a Homepage field: $(field Homepage)"
@@ -111,8 +113,13 @@ dpkg-deb -x "$deb" "$root"
 for binary in "$root/usr/bin/norvane" "$root/usr/lib/norvane/libmbrlink.so"; do
     [[ "$(file -b "$binary")" == *", stripped"* ]] || fail "$binary is not stripped"
 done
-# The whole tree, so that the entry's launchable must name the desktop entry that is there.
+# The whole tree, so that the entry's launchable must name the desktop entry that is there. A
+# software centre loads every address the entry names, so it names none the project does not hold.
 appstreamcli validate-tree --no-net --strict "$root"
+metainfo=$root/usr/share/metainfo/org.norvane.Norvane.metainfo.xml
+! grep -q "https\?://" "$metainfo" || fail "an address in the AppStream entry"
+# Line breaks inside a Japanese sentence would show as stray spaces.
+! grep -Pzq '<p xml:lang="ja">[^<]*\n' "$metainfo" || fail "a line break in a Japanese paragraph"
 desktop_report=$(desktop-file-validate "$root"/usr/share/applications/org.norvane.Norvane.desktop 2>&1) ||
     fail "desktop-file-validate: $desktop_report"
 [ -z "$desktop_report" ] || fail "desktop-file-validate: $desktop_report"

@@ -16,6 +16,7 @@ packages=(
     lintian
     appstream
     qt6-translations-l10n
+    qt6-wayland
     dbus
     desktop-file-utils
 )

@@ -6,7 +6,8 @@
 #include <memory>
 
 // Reaching a bus waits for its answers (the connection, the owner of each service watched): the
-// notification service is reached at the first notice, the sleep watch after the first paint.
+// notification service is reached at the first notice, the sleep watch and the answer to later
+// starts after the first paint.
 void joinDesktop(Program &program) {
     auto notice = std::make_shared<std::function<void(const QList<CompletedEntry> &)>>();
     QObject::connect(&program.scheduler(), &Scheduler::entriesCompleted, &program,
@@ -19,5 +20,8 @@ void joinDesktop(Program &program) {
                                                              [&program] { return program.trayIcon(); }});
                          (*notice)(entries);
                      });
-    program.afterFirstPaint([&program] { watchSleep(&program, [&program] { program.saveBeforeSleep(); }); });
+    program.afterFirstPaint([&program] {
+        watchSleep(&program, [&program] { program.saveBeforeSleep(); });
+        answerLaterStarts(&program, [&program] { program.showWindowInUse(); });
+    });
 }

@@ -4,5 +4,6 @@
 class Program;
 
 // Once the program has started: its completions notify the desktop while the preferences'
-// "デスクトップ通知" is on, and its files are written before every sleep.
+// "デスクトップ通知" is on, its files are written before every sleep, and a later start brings its
+// window forward.
 void joinDesktop(Program &program);

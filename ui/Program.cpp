@@ -7,6 +7,7 @@
 #include "core/FatalError.h"
 #include "core/WindowPlacement.h"
 #include "data/ProcedureScope.h"
+#include "engine/NextDueTip.h"
 #include "ui/ProgramVersion.h"
 #include "ui/parts/EventFilter.h"
 #include "ui/parts/WindowPlace.h"
@@ -44,10 +45,7 @@ Program::~Program() {
 bool Program::Main(StartWindow startWindow) {
     const ProcedureScope procedure(ctx_, QStringLiteral("Main"));
     if (!instance_.TakeInstanceMutex() || !takeDataFolder()) {
-        instance_.FreeInstanceMutex();
-        ended_ = true;
-        ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
-        seams_.endProcess(0);
+        refuseStart();
         return false;
     }
     seedNewDataFolder(ctx_);
@@ -108,6 +106,16 @@ bool Program::takeDataFolder() {
     const QFileInfo lockFile(ctx_.filePath(QStringLiteral(".norvane.lock")));
     return dataFolderLock_.take(lockFile.filesystemAbsoluteFilePath()) !=
            platform::FolderLock::Result::HeldElsewhere;
+}
+
+// The locks say whether a program runs; the bus only reaches it. One that did not answer may hang
+// or run in another session, and the user is told.
+void Program::refuseStart() {
+    instance_.FreeInstanceMutex();
+    ended_ = true;
+    if (!seams_.bringRunningProgramForward())
+        ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
+    seams_.endProcess(0);
 }
 
 // A signal or the session's end: nobody may be asked anything. A program that is already ending
@@ -199,9 +207,22 @@ FrmPref &Program::preferences() {
 void Program::addTrayIcon() {
     if (ended_ || tray_)
         return;
-    tray_ = std::make_unique<TrayIcon>(
-        Title, [this] { toggleWindowInUse(); }, [this] { top_->close(); });
+    tray_ = std::make_unique<TrayIcon>(Title, TrayIcon::Actions{[this] { showWindowInUse(); },
+                                                                [this] { toggleWindowInUse(); },
+                                                                [this] { top_->close(); }});
+    keepTrayTipCurrent();
     tray_->SetTrayIcon();
+}
+
+// The clock wakes at least once a minute, and at once for every completion and every change that
+// a shown window makes; the tray hears only of a tip that changed.
+void Program::keepTrayTipCurrent() {
+    const auto refresh = [this, watch = std::make_shared<NextDueTipWatch>(Title)] {
+        if (const std::optional<QString> tip = watch->changedTip(ctx_))
+            tray_->setToolTip(*tip);
+    };
+    refresh();
+    connect(scheduler_.get(), &Scheduler::secondTurned, tray_.get(), refresh);
 }
 
 // A picture that is missing or cannot be decoded leaves the window plain with its column titles:
@@ -212,16 +233,16 @@ void Program::applyBackgrounds() {
 }
 
 // The tray icon's double click hides the window in use or brings it back. The other window stays
-// hidden, also while the compact window is the one in use: exactly one window is ever shown.
+// hidden, also while the compact window is the one in use: exactly one window is ever shown. The
+// window is hidden without being minimised first: on X11 the window manager's answer to the
+// minimising comes after the hiding, and Qt then takes the window for a normal one while the
+// window system still has it iconic, so a later show maps it iconic and nothing appears.
 void Program::toggleWindowInUse() {
     QWidget &window = windowInUse();
-    if (window.windowState() & Qt::WindowMinimized || !window.isVisible()) {
-        window.showNormal();
-        window.activateWindow();
-    } else {
-        window.showMinimized();
+    if (window.windowState() & Qt::WindowMinimized || !window.isVisible())
+        showWindowInUse();
+    else
         window.hide();
-    }
 }
 
 void Program::showWindowInUse() {

@@ -29,9 +29,13 @@ struct ProgramSeams {
     // Reports without waiting for anyone (standard error and the system log); tests record it.
     std::function<void(const QString &text)> systemLog;
     // Whether the desktop shows tray icons, and how long a hidden start waits for one: at login
-    // the program may start before the desktop's panel.
+    // the program may start a moment before the desktop's panel, but a desktop without any tray
+    // must not leave the user without a sign of the program for long.
     std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
-    std::chrono::seconds trayWaitAtLogin{30};
+    std::chrono::seconds trayWaitAtLogin{5};
+    // Asks the program that runs already to show its window; true when it did. A start that is
+    // refused and finds nobody to ask says that the program runs.
+    std::function<bool()> bringRunningProgramForward = [] { return false; };
 };
 
 // Whether someone is there to close a message box: a user who closed the program is; nobody is
@@ -50,7 +54,7 @@ class Program : public QObject {
     ~Program() override;
 
     // False when another instance runs, or another process uses the data folder: then nothing was
-    // read or written and the process ends.
+    // read or written, the running program was asked to come forward, and the process ends.
     bool Main(StartWindow startWindow = StartWindow::Shown);
     // Writes the settings and every data file, removes the tray icon and ends the process. Write
     // failures go to message boxes when a user is there, else to the system log. Whatever goes
@@ -80,6 +84,7 @@ class Program : public QObject {
 
   private:
     bool takeDataFolder();
+    void refuseStart();
     void endUnattended();
     void endAfterFatalError(const QString &message, Attendance attendance);
     void releaseHeld();
@@ -87,6 +92,7 @@ class Program : public QObject {
     void runAfterFirstPaint();
     void giveWindowsTheirIcon();
     void addTrayIcon();
+    void keepTrayTipCurrent();
     void applyBackgrounds();
     void toggleWindowInUse();
     void showPreferences();

@@ -6,6 +6,7 @@
 #include "ui/JoinDesktop.h"
 #include "ui/Program.h"
 #include "ui/desktop/CommandLine.h"
+#include "ui/desktop/DesktopServices.h"
 #include "ui/desktop/DialogPrompts.h"
 #include "ui/desktop/GuardedApplication.h"
 #include "ui/desktop/QtJapanese.h"
@@ -16,7 +17,7 @@
 #include <iostream>
 
 int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp) {
-    const CommandLine commandLine = readCommandLine(argc, argv, std::cout);
+    const CommandLine commandLine = readCommandLine(argc, argv, std::cout, std::cerr);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
     preferXWayland(argc, argv);
@@ -34,9 +35,10 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
     SystemClock clock;
     DialogPrompts prompts;
     ThreadedSoundPlayer sound([executableFolder] { return loadSoundModule(executableFolder); });
-    Program program(executableFolder, dataFolder,
-                    {clock, prompts, sound, [](int code) { QCoreApplication::exit(code); },
-                     [](const QString &text) { platform::reportToSystemLog(text.toStdString()); }});
+    ProgramSeams seams{clock, prompts, sound, [](int code) { QCoreApplication::exit(code); },
+                       [](const QString &text) { platform::reportToSystemLog(text.toStdString()); }};
+    seams.bringRunningProgramForward = &bringRunningProgramForward;
+    Program program(executableFolder, dataFolder, std::move(seams));
     app.onUnexpectedError = [&program](std::exception_ptr error) {
         program.ReportFatalError(fatalErrorText(program.context().CurrentProcName, error));
     };

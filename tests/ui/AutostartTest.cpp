@@ -20,7 +20,7 @@ QString validatorComplaints(const QString &path) {
     return QString::fromUtf8(validator.readAll()) + (validator.exitCode() == 0 ? QString() : u"failed"_qs);
 }
 
-TEST(Autostart, TheSwitchWritesAValidEntryThatStartsMinimizedAndRemovesIt) {
+TEST(Autostart, TheSwitchWritesAValidEntryThatStartsMinimizedWhileTheProgramIsThereAndRemovesIt) {
     QTemporaryDir config;
     const AutostartEntry entry{config.path(), QStringLiteral("org.norvane.Norvane"),
                                QStringLiteral("/opt/My Games/$HOME/100%/\"norvane\"")};
@@ -32,8 +32,9 @@ TEST(Autostart, TheSwitchWritesAValidEntryThatStartsMinimizedAndRemovesIt) {
     EXPECT_EQ(validatorComplaints(entry.path()), QString());
     QFile file(entry.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains(
-        "\nExec=\"/opt/My Games/\\\\$HOME/100%%/\\\\\"norvane\\\\\"\" --minimized\n"));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("\nTryExec=/opt/My Games/$HOME/100%/\"norvane\"\n"));
+    EXPECT_TRUE(text.contains("\nExec=\"/opt/My Games/\\\\$HOME/100%%/\\\\\"norvane\\\\\"\" --minimized\n"));
 
     ASSERT_TRUE(entry.set(true)) << "switching on again keeps the entry";
     ASSERT_TRUE(entry.set(false));

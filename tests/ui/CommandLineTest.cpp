@@ -10,6 +10,7 @@ namespace {
 struct Answer {
     CommandLine line;
     std::string output;
+    std::string errors;
 };
 
 // The program's name, then args; points into args.
@@ -23,9 +24,9 @@ std::vector<char *> argvOf(std::vector<std::string> &args) {
 
 Answer read(std::vector<std::string> args) {
     std::vector<char *> argv = argvOf(args);
-    std::ostringstream out;
-    const CommandLine line = readCommandLine(int(argv.size()), argv.data(), out);
-    return {line, out.str()};
+    std::ostringstream out, err;
+    const CommandLine line = readCommandLine(int(argv.size()), argv.data(), out, err);
+    return {line, out.str(), err.str()};
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndEnd) {
@@ -46,33 +47,70 @@ TEST(CommandLine, MinimizedStartsTheProgramAndQtsOptionsAreLeftToQt) {
     EXPECT_TRUE(minimized.line.minimized);
     EXPECT_EQ(minimized.output, "");
     EXPECT_FALSE(read({"-style", "fusion"}).line.minimized);
+    for (const std::vector<std::string> &qtOptions :
+         {std::vector<std::string>{"--platform", "xcb", "-reverse", "-style=fusion"}, {"-session", "1a2b"}}) {
+        const Answer answer = read(qtOptions);
+        EXPECT_EQ(answer.line.exitCode, std::nullopt) << qtOptions[0];
+        EXPECT_EQ(answer.errors, "") << qtOptions[0];
+    }
+}
+
+struct WrongLine {
+    std::vector<std::string> args;
+    std::string firstLine;
+};
+
+// Each mistake ends with status 1 and one line that names it, before anything else is done.
+TEST(CommandLine, EveryMistakeEndsWithStatusOneAndSaysWhichArgument) {
+    const WrongLine cases[] = {
+        {{"--bogus"}, "norvane: 不明なオプション「--bogus」です。\n"},
+        {{"--minimized", "-x"}, "norvane: 不明なオプション「-x」です。\n"},
+        {{"--minimized=yes"}, "norvane: 不明なオプション「--minimized=yes」です。\n"},
+        {{"notes.txt"}, "norvane: 引数「notes.txt」は使えません。\n"},
+        {{"-platform"}, "norvane: オプション「-platform」には値が必要です。\n"},
+        {{"-style="}, "norvane: 不明なオプション「-style=」です。\n"},
+    };
+    for (const WrongLine &wrong : cases) {
+        const Answer answer = read(wrong.args);
+        EXPECT_EQ(answer.line.exitCode, 1) << wrong.args.back();
+        EXPECT_EQ(answer.output, "") << wrong.args.back();
+        EXPECT_TRUE(answer.errors.starts_with(wrong.firstLine)) << answer.errors;
+    }
 }
 
 struct PlatformCase {
     const char *waylandDisplay;
+    const char *display;
     const char *chosenPlatform;
     std::vector<std::string> args;
     QByteArray platform;
 };
 
-// Under Wayland the windows go to XWayland, unless the user chose a platform.
-TEST(CommandLine, WaylandSessionsRunOnXWaylandUnlessAPlatformIsChosen) {
+// Under Wayland the windows go to XWayland where it runs, unless the user chose a platform.
+TEST(CommandLine, WaylandSessionsRunOnXWaylandWhereItRunsUnlessAPlatformIsChosen) {
     const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray savedDisplay = qgetenv("DISPLAY");
     const PlatformCase cases[] = {
-        {"wayland-0", nullptr, {}, "xcb;wayland"},
-        {"wayland-0", "wayland", {}, "wayland"},
-        {"wayland-0", nullptr, {"-platform", "wayland"}, ""},
-        {nullptr, nullptr, {}, ""},
+        {"wayland-0", ":0", nullptr, {}, "xcb;wayland"},
+        {"wayland-0", nullptr, nullptr, {}, "wayland"},
+        {"wayland-0", ":0", "wayland", {}, "wayland"},
+        {"wayland-0", ":0", nullptr, {"-platform", "wayland"}, ""},
+        {nullptr, ":0", nullptr, {}, ""},
+    };
+    const auto set = [](const char *name, const char *value) {
+        value ? qputenv(name, value) : qunsetenv(name);
     };
     for (const PlatformCase &c : cases) {
-        c.waylandDisplay ? qputenv("WAYLAND_DISPLAY", c.waylandDisplay) : qunsetenv("WAYLAND_DISPLAY");
-        c.chosenPlatform ? qputenv("QT_QPA_PLATFORM", c.chosenPlatform) : qunsetenv("QT_QPA_PLATFORM");
+        set("WAYLAND_DISPLAY", c.waylandDisplay);
+        set("DISPLAY", c.display);
+        set("QT_QPA_PLATFORM", c.chosenPlatform);
         std::vector<std::string> args = c.args;
         std::vector<char *> argv = argvOf(args);
         preferXWayland(int(argv.size()), argv.data());
         EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.platform) << "case " << &c - cases;
     }
     qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", savedDisplay);
     qputenv("QT_QPA_PLATFORM", savedPlatform);
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -91,7 +92,8 @@ TEST_F(ProgramTest, FirstStartInAnEmptyFolderThenShutdownWritesEveryFile) {
     EXPECT_EQ(program->compactWindow().windowTitle(), u"Norvane"_qs);
     ASSERT_TRUE(QTest::qWaitFor([&program] { return program->trayIcon() != nullptr; }))
         << "the tray icon follows the first paint";
-    EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版"_qs);
+    EXPECT_TRUE(program->trayIcon()->toolTip().startsWith(u"Norvane - 20140702版\n次: "_qs))
+        << "the automatic entries are due next: " << program->trayIcon()->toolTip().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&program] { return !program->mainWindow().windowIcon().isNull(); }))
         << "the windows take their icon once the first one is painted";
     EXPECT_TRUE(world.files().isEmpty()) << "nothing is written while the program runs";
@@ -245,6 +247,24 @@ TEST_F(ProgramTest, SecondInstanceIsRefusedWithoutTouchingFiles) {
     EXPECT_TRUE(world.files().isEmpty());
 }
 
+// The locks still decide; the running program, reached, comes forward instead of the message.
+TEST_F(ProgramTest, ASecondStartThatReachesTheRunningProgramEndsWithoutAMessage) {
+    auto first = makeProgram();
+    ASSERT_TRUE(first->Main());
+    first->mainWindow().hide();
+    ProgramSeams reaching = seams(world.prompts);
+    reaching.bringRunningProgramForward = [&first] {
+        first->showWindowInUse();
+        return true;
+    };
+    auto second = makeProgram(reaching);
+    EXPECT_FALSE(second->Main());
+    EXPECT_TRUE(world.prompts.shown.isEmpty());
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_TRUE(first->mainWindow().isVisible());
+    EXPECT_TRUE(world.files().isEmpty());
+}
+
 // A copy started with another runtime folder (another session, an ssh login) does not see the
 // named mutex, but must not share the data folder either.
 TEST_F(ProgramTest, AnotherCopyOnTheSameDataFolderIsRefused) {
@@ -277,6 +297,31 @@ TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWind
     const QString ini = world.readText(u"norvane.ini"_qs);
     EXPECT_TRUE(ini.contains(u"LEFT=450\r\nTOP=675\r\n"_qs)) << ini.toStdString();
     EXPECT_TRUE(ini.contains(u"[BOOT]\r\nMODE=1\r\n"_qs));
+}
+
+// The tray tells what comes next and follows a completion; its menu's first item brings the window
+// back.
+TEST_F(ProgramTest, TheTrayTipNamesTheNextEntryAndTheTraysMenuShowsTheWindow) {
+    world.writeText(u"norvane.dat"_qs, u"0\t2014/07/02 09:00:05\t3\t\t大和\t\t\t\t0\t0\r\n"
+                                       u"0\t2014/07/02 10:00:00\t2\t\t海上護衛任務\t\t\t\t0\t0\r\n"_qs);
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    ASSERT_TRUE(QTest::qWaitFor([&program] { return program->trayIcon() != nullptr; }));
+    EXPECT_EQ(program->trayIcon()->toolTip(), u"Norvane - 20140702版\n次: 07/02 09:00:05 建造 大和"_qs);
+    world.clock.advance(10);
+    program->scheduler().tick();
+    EXPECT_EQ(program->trayIcon()->toolTip(),
+              u"Norvane - 20140702版\n次: 07/02 10:00:00 遠征 海上護衛任務"_qs);
+
+    program->mainWindow().hide();
+    auto *icon = program->trayIcon()->findChild<QSystemTrayIcon *>();
+    ASSERT_TRUE(icon && icon->contextMenu());
+    const QList<QAction *> items = icon->contextMenu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), u"表示"_qs);
+    items[0]->trigger();
+    EXPECT_TRUE(program->mainWindow().isVisible());
+    program->LastProc();
 }
 
 struct TrayCase : NamedCase {

@@ -18,6 +18,9 @@ struct AutostartEntry {
 // The entry of this program for this user.
 AutostartEntry userAutostartEntry();
 
+// A string value of a desktop entry, with its escapes.
+QString desktopStringValue(const QString &text);
+
 // The Exec line's program argument, quoted as desktop entries require and escaped as their
 // string values require.
 QString desktopExecArgument(const QString &program);

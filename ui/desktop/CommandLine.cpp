@@ -1,7 +1,10 @@
 #include "ui/desktop/CommandLine.h"
 #include "ui/ProgramVersion.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -9,19 +12,69 @@ const char *const HelpText = "使い方: norvane [--minimized]\n"
                              "入渠・遠征・建造のタイマーとスケジューラ\n"
                              "\n"
                              "  --minimized  ウィンドウを開かずトレイに入れて起動する"
-                             "(トレイがなければ通常どおり開く)\n"
+                             "(トレイが5秒以内に現れなければ通常どおり開く)\n"
                              "  --help       この説明を表示して終了する\n"
                              "  --version    版を表示して終了する\n";
+
+// Qt's own options, which Qt reads once the application object exists; a wrong one would end the
+// process there, with a display or without, so each is checked here first. Qt takes them with one
+// dash or two.
+const std::string_view QtOptionsWithValue[] = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "geometry",
+                                               "qwindowtitle",
+                                               "title",
+                                               "qwindowicon",
+                                               "icon",
+                                               "session",
+                                               "display",
+                                               "name",
+                                               "style",
+                                               "stylesheet",
+                                               "qmljsdebugger",
+                                               "visual"};
+const std::string_view QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
 bool is(const char *arg, const char *option) {
     return std::strcmp(arg, option) == 0;
 }
 
+// The option's name without its dashes, or empty for an argument that is no option.
+std::string_view optionName(const char *arg) {
+    std::string_view name(arg);
+    if (!name.starts_with('-') || name == "-")
+        return {};
+    name.remove_prefix(name.starts_with("--") ? 2 : 1);
+    return name;
+}
+
+bool among(std::string_view name, std::span<const std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+// "-style=fusion": the value joined to a Qt option that takes one.
+bool qtOptionWithJoinedValue(std::string_view name) {
+    const std::size_t equals = name.find('=');
+    return equals != std::string_view::npos && equals + 1 < name.size() &&
+           among(name.substr(0, equals), QtOptionsWithValue);
+}
+
+CommandLine failure(std::ostream &err, const std::string &text) {
+    err << "norvane: " << text << "\n詳しくは norvane --help を見てください。\n";
+    CommandLine line;
+    line.exitCode = 1;
+    return line;
+}
+
 } // namespace
 
-CommandLine readCommandLine(int argc, char **argv, std::ostream &out) {
+CommandLine readCommandLine(int argc, char **argv, std::ostream &out, std::ostream &err) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
+        const std::string_view name = optionName(argv[i]);
         if (is(argv[i], "--help")) {
             out << HelpText;
             line.exitCode = 0;
@@ -34,6 +87,16 @@ CommandLine readCommandLine(int argc, char **argv, std::ostream &out) {
         }
         if (is(argv[i], "--minimized"))
             line.minimized = true;
+        else if (among(name, QtFlags) || qtOptionWithJoinedValue(name))
+            continue;
+        else if (among(name, QtOptionsWithValue) && i + 1 < argc)
+            ++i;
+        else if (among(name, QtOptionsWithValue))
+            return failure(err, "オプション「" + std::string(argv[i]) + "」には値が必要です。");
+        else if (name.empty())
+            return failure(err, "引数「" + std::string(argv[i]) + "」は使えません。");
+        else
+            return failure(err, "不明なオプション「" + std::string(argv[i]) + "」です。");
     }
     return line;
 }
@@ -44,5 +107,6 @@ void preferXWayland(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
         if (is(argv[i], "-platform") || is(argv[i], "--platform"))
             return;
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Without XWayland Qt's X11 platform would only complain that it found no display.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb;wayland");
 }

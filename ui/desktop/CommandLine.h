@@ -1,6 +1,6 @@
 // The program's own options, read before the application object exists: "--help" and
-// "--version" are answered on standard output without a display, and under Wayland the platform
-// is chosen so that the program may place its own windows.
+// "--version" are answered on standard output and a wrong option on standard error, all without
+// a display; under Wayland the platform is chosen so that the program may place its own windows.
 #pragma once
 
 #include <QString>
@@ -14,10 +14,11 @@ struct CommandLine {
     std::optional<int> exitCode;
 };
 
-// Qt's own options (-platform and the like) are left to Qt.
-CommandLine readCommandLine(int argc, char **argv, std::ostream &out);
+// Qt's own options (-platform and the like) are left to Qt once their form is checked; anything
+// else unknown ends the process with status 1.
+CommandLine readCommandLine(int argc, char **argv, std::ostream &out, std::ostream &err);
 
 // A Wayland session lets no program place its windows, so the saved positions and the compact
 // window's place would be ignored: unless the user chose a platform, XWayland is used, and
-// Wayland itself only where XWayland is missing.
+// Wayland itself where XWayland is missing (no DISPLAY) or fails.
 void preferXWayland(int argc, char **argv);

@@ -21,3 +21,7 @@ std::function<void(const QList<CompletedEntry> &)> completionNotice(QObject *own
                                                                     const DesktopServiceTargets &targets);
 // Runs beforeSleep when the computer is about to sleep, which waits for it where the system allows.
 void watchSleep(QObject *owner, std::function<void()> beforeSleep);
+// A later start of the program shows and raises this one's window in use, for as long as owner lives.
+void answerLaterStarts(QObject *owner, std::function<void()> showWindowInUse);
+// Asks the program that runs already to show its window; true when it did, within a second.
+bool bringRunningProgramForward();

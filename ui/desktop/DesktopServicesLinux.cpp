@@ -2,6 +2,7 @@
 
 #include "ui/desktop/DesktopNotifications.h"
 #include "ui/desktop/LogindSleepWatch.h"
+#include "ui/desktop/ProgramActivation.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,4 +18,13 @@ std::function<void(const QList<CompletedEntry> &)> completionNotice(QObject *own
 
 void watchSleep(QObject *owner, std::function<void()> beforeSleep) {
     new LogindSleepWatch(QDBusConnection::systemBus(), std::move(beforeSleep), owner);
+}
+
+void answerLaterStarts(QObject *owner, std::function<void()> showWindowInUse) {
+    auto *activation = new ProgramActivation(std::move(showWindowInUse), owner);
+    activation->serveOn(QDBusConnection::sessionBus());
+}
+
+bool bringRunningProgramForward() {
+    return activateRunningProgram(QDBusConnection::sessionBus(), 1000);
 }

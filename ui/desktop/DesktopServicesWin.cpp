@@ -15,3 +15,10 @@ std::function<void(const QList<CompletedEntry> &)> completionNotice(QObject *,
 // The program's data is written at shutdown and at the session's end; a sleep there needs nothing
 // more from it.
 void watchSleep(QObject *, std::function<void()>) {}
+
+// Without a session bus a later start only says that the program runs.
+void answerLaterStarts(QObject *, std::function<void()>) {}
+
+bool bringRunningProgramForward() {
+    return false;
+}

@@ -1,5 +1,5 @@
-// The notification-area icon: the title as its tip, a double click that shows or hides the window
-// in use, and the menu m_pop with "キャンセル(&C)" and "終了(&X)".
+// The notification-area icon: a tip that the program keeps current, a double click that shows or
+// hides the window in use, and the menu m_pop with "表示", "キャンセル(&C)" and "終了(&X)".
 #pragma once
 
 #include <QMenu>
@@ -8,13 +8,21 @@
 
 class TrayIcon : public QObject {
   public:
-    TrayIcon(const QString &tip, std::function<void()> toggleWindowInUse, std::function<void()> exitProgram,
-             QObject *parent = nullptr);
+    struct Actions {
+        std::function<void()> showWindowInUse;
+        std::function<void()> toggleWindowInUse;
+        std::function<void()> exitProgram;
+    };
+    TrayIcon(const QString &tip, Actions actions, QObject *parent = nullptr);
 
-    void SetTrayIcon() { icon_.show(); }
+    // Qt's tray icon for X11 waits for a tray that comes later (the panel starts after the program
+    // at login); elsewhere, as on Wayland without a tray, asking for one shows nothing and only
+    // prints warnings.
+    void SetTrayIcon();
     void remove() { icon_.hide(); }
     bool isShown() const { return icon_.isVisible(); }
     QString toolTip() const { return icon_.toolTip(); }
+    void setToolTip(const QString &tip) { icon_.setToolTip(tip); }
     // The balloon beside the icon, where the desktop has no notification service.
     void showMessage(const QString &title, const QString &text) { icon_.showMessage(title, text); }
 
