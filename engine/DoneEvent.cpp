@@ -2,6 +2,7 @@
 
 #include "data/Categories.h"
 #include "data/ProcedureScope.h"
+#include "engine/Sound.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void Done_Event(AppContext &ctx, const CompletionHooks &hooks, qint32 category, 
     const ProcedureScope procedure(ctx, QStringLiteral("Done_Event"));
     const QString name = GetCategoryName(ctx, category);
     if (ctx.settings.UseWav)
-        hooks.sound.PlayWav(ctx.settings.Wav1);
+        hooks.sound.PlayWav(completionSound(ctx.settings, category));
     if (auto exchanges = notifications(ctx, hooks, name, memo, due)) {
         if (hooks.runExchanges)
             hooks.runExchanges(std::move(exchanges));

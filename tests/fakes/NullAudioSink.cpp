@@ -1,4 +1,5 @@
 #include "fakes/NullAudioSink.h"
+#include "fakes/EndProcess.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -75,13 +76,7 @@ NullAudioSink::~NullAudioSink() {
         qunsetenv("PULSE_SERVER");
     else
         qputenv("PULSE_SERVER", previousServer_);
-    if (server_.state() == QProcess::NotRunning)
-        return;
-    server_.terminate();
-    if (!server_.waitForFinished(stopMs)) {
-        server_.kill();
-        server_.waitForFinished(stopMs);
-    }
+    endProcess(server_, stopMs);
 }
 
 int NullAudioSink::playingStreams() const {

@@ -1,11 +1,12 @@
 // The players against a real (null) audio sink: what the sink plays shows that closing stops
-// exactly that file, that a completion starts the one player of its file again, and that a file
-// that cannot be played stays silent until it can.
+// exactly that file, that a completion starts its file afresh, that no stream waits in the sink
+// between sounds, and that a file that cannot be played stays silent until it can.
 #include "ui/desktop/MediaPlayers.h"
 #include "SoundFilesFixture.h"
 #include "support/NamedCase.h"
 
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace {
@@ -42,34 +43,36 @@ TEST_F(MediaPlayersTest, ClosingStopsTheSoundOfThatFileAndNoOther) {
     EXPECT_TRUE(playingStreamsBecome(0));
 }
 
-TEST_F(MediaPlayersTest, ACompletionWhileTheSoundPlaysStartsItsOnePlayerAgain) {
+TEST_F(MediaPlayersTest, ACompletionWhileTheSoundPlaysStartsItAfreshInPlaceOfTheOldOne) {
     const QString bell = write(QStringLiteral("bell.wav"), silentWave(30));
     player.PlayWav(bell);
-    QMediaPlayer *media = playerOf(bell);
-    ASSERT_NE(media, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([media] { return media->position() >= 1000; }, soundWaitMs));
+    QMediaPlayer *first = playerOf(bell);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->position() >= 1000; }, soundWaitMs));
+    const QPointer<QMediaPlayer> firstLeft(first);
 
     player.PlayWav(bell);
-    player.PlayWav(bell);
-    EXPECT_TRUE(QTest::qWaitFor([media] { return media->position() < 500; }, soundWaitMs));
+    EXPECT_TRUE(firstLeft.isNull()) << "the old player goes at once";
+    QMediaPlayer *second = playerOf(bell);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([second] { return second->position() >= 500; }, soundWaitMs));
     EXPECT_EQ(players(), 1);
-    EXPECT_TRUE(playingStreamsBecome(1));
-    EXPECT_EQ(sink->streams(), 1) << "one stream in the sink, not one per completion";
+    EXPECT_TRUE(QTest::qWaitFor([] { return sink->streams() == 1; }, soundWaitMs))
+        << "one stream in the sink, not one per completion";
 }
 
-TEST_F(MediaPlayersTest, ASoundThatHasEndedPlaysAgainAtTheNextCompletion) {
+// A stream kept paused between sounds is what PulseAudio 16 may fail to resume.
+TEST_F(MediaPlayersTest, ASoundThatHasEndedLeavesNoStreamBehindAndPlaysAgainAtTheNextCompletion) {
     const QString bell = write(QStringLiteral("bell.wav"), silentWave(0.2));
-    player.PlayWav(bell);
-    ASSERT_NE(playerOf(bell), nullptr);
-    QSignalSpy status(playerOf(bell), &QMediaPlayer::mediaStatusChanged);
-    const auto ends = [&status] {
-        return status.count(QList<QVariant>{QVariant::fromValue(QMediaPlayer::EndOfMedia)});
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ends() == 1; }, soundWaitMs));
-
-    player.PlayWav(bell);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ends() == 2; }, soundWaitMs));
-    EXPECT_EQ(players(), 1);
+    for (int completion = 0; completion < 2; ++completion) {
+        player.PlayWav(bell);
+        ASSERT_NE(playerOf(bell), nullptr) << completion;
+        QSignalSpy status(playerOf(bell), &QMediaPlayer::mediaStatusChanged);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return players() == 0; }, soundWaitMs)) << completion;
+        EXPECT_TRUE(status.contains(QList<QVariant>{QVariant::fromValue(QMediaPlayer::EndOfMedia)}))
+            << completion;
+        EXPECT_TRUE(QTest::qWaitFor([] { return sink->streams() == 0; }, soundWaitMs)) << completion;
+    }
 }
 
 struct UnplayableCase : NamedCase {
@@ -78,21 +81,14 @@ struct UnplayableCase : NamedCase {
 
 class UnplayableFile : public MediaPlayersTest, public testing::WithParamInterface<UnplayableCase> {};
 
-// A missing file makes no player at all; one that failed is not loaded again until it changed.
+// A missing file makes no player at all; one that cannot be played leaves none behind.
 TEST_P(UnplayableFile, StaysSilentAndPlaysOnceTheFileIsASound) {
     const QString path = folder.filePath(QStringLiteral("beep1.wav"));
     if (GetParam().bytes)
         write(QStringLiteral("beep1.wav"), GetParam().bytes);
     player.PlayWav(path);
-    QMediaPlayer *media = playerOf(path);
-    ASSERT_EQ(media != nullptr, GetParam().bytes != nullptr);
-    if (media) {
-        ASSERT_TRUE(
-            QTest::qWaitFor([media] { return media->error() != QMediaPlayer::NoError; }, soundWaitMs));
-        player.PlayWav(path);
-        EXPECT_EQ(playerOf(path), media);
-        EXPECT_NE(media->error(), QMediaPlayer::NoError) << "the failed file was loaded again";
-    }
+    EXPECT_EQ(playerOf(path) != nullptr, GetParam().bytes != nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return players() == 0; }, soundWaitMs));
     EXPECT_EQ(sink->playingStreams(), 0);
 
     write(QStringLiteral("beep1.wav"), silentWave(30));

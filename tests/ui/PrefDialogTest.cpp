@@ -79,7 +79,6 @@ TEST_F(PrefDialog, OpeningShowsTheFirstPageWithTheCurrentSettings) {
     EXPECT_EQ(box("txtWav1")->text(), s.Wav1);
     EXPECT_EQ(box("txtWav2")->text(), s.Wav2);
     EXPECT_EQ(box("txtWav4")->text(), s.Wav4);
-    EXPECT_FALSE(box("txtWav2")->isEnabled());
     EXPECT_FALSE(tick("chkAutoSet")->isChecked());
     EXPECT_TRUE(tick("chkBeforeOne")->isChecked());
     EXPECT_FALSE(tick("chkDSCP")->isChecked());
@@ -103,7 +102,7 @@ TEST_F(PrefDialog, OpeningShowsTheFirstPageWithTheCurrentSettings) {
     EXPECT_EQ(combo("cboTarget")->currentIndex(), 0) << "every opening starts on the first page";
 }
 
-TEST_F(PrefDialog, ConfirmingTakesEveryPageIntoTheSettingsAndKeepsTheSoundsItCannotEdit) {
+TEST_F(PrefDialog, ConfirmingTakesEveryPageIntoTheSettingsAndKeepsASoundFileThatIsAway) {
     ctx.settings.Wav2 = QStringLiteral("/gone/two.wav");
     ctx.settings.SendSSTP = false;
     ctx.settings.OneMinuteEarly = false;
@@ -203,24 +202,42 @@ TEST_F(PrefDialog, AChosenPictureShowsAtOnceAndAMissingOneBringsTheTitlesBackOve
     EXPECT_EQ(top.grab().toImage().pixelColor(2, 2), QColor(Qt::blue)) << "the picture shown stays";
 }
 
-TEST_F(PrefDialog, TheFileButtonsCheckTheTrimmedPathAndPlayTheFirstSound) {
+TEST_F(PrefDialog, TheFileButtonsCheckTheTrimmedPathAndEverySoundRowChoosesAndPlaysItsOwnFile) {
     const QString picture = folder.filePath(QStringLiteral("bg.jpg"));
     QFile(picture).open(QIODevice::WriteOnly);
     ctx.settings.BgMain = u' ' + picture + u' ';
     ctx.settings.BgMini = folder.filePath(QStringLiteral("none.jpg"));
-    prompts.texts = {QStringLiteral("/sounds/horn.mp3")};
+    const QStringList sounds{QStringLiteral("/sounds/horn.mp3"), QStringLiteral("/sounds/dock.wav"),
+                             QStringLiteral("/sounds/expedition.wav"), QStringLiteral("/sounds/build.mid")};
+    prompts.texts.assign(sounds.cbegin(), sounds.cend());
     open();
 
     click("btnChkBg1");
     click("btnChkBg2");
     EXPECT_EQ(prompts.shown, (QStringList{QStringLiteral("Norvane|指定の画像ファイルは存在します。"),
                                           QStringLiteral("Norvane|指定の画像ファイルは存在しません。")}));
-    click("btnFileWav1");
-    EXPECT_EQ(prompts.fileChoosers.at(0).pattern, QStringLiteral("*.wav;*.mp3;*.mid;*.midi"));
-    click("btnChkWav1");
-    EXPECT_EQ(effects.log, QStringList{QStringLiteral("play /sounds/horn.mp3")});
-    for (const char *never : {"btnChkWav2", "btnFileWav3", "btnChkWav4"})
-        EXPECT_FALSE(control<QAbstractButton>(never)->isEnabled()) << never;
+    for (const char *row : {"Wav1", "Wav2", "Wav3", "Wav4"}) {
+        click((QByteArray("btnFile") + row).constData());
+        click((QByteArray("btnChk") + row).constData());
+    }
+    ASSERT_EQ(prompts.fileChoosers.size(), 4);
+    EXPECT_EQ(prompts.fileChoosers.at(3).pattern, QStringLiteral("*.wav;*.mp3;*.mid;*.midi"));
+    QStringList played;
+    for (const QString &sound : sounds)
+        played.append(QStringLiteral("play ") + sound);
+    EXPECT_EQ(effects.log, played);
+}
+
+// The rows' labels have no room for the category they serve, so their tool tips name it, by the
+// name the category has now.
+TEST_F(PrefDialog, EachCategorySoundRowNamesItsCategoryAsItIsNamedNow) {
+    ctx.Categories[0].name = QStringLiteral("修理");
+    open();
+    const char *rows[] = {"btnChkWav2", "txtWav3", "btnFileWav4"};
+    const QString names[] = {QStringLiteral("「修理」"), QStringLiteral("「遠征」"),
+                             QStringLiteral("「建造」")};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(control<QWidget>(rows[i])->toolTip().contains(names[i])) << rows[i];
 }
 
 TEST_F(PrefDialog, EnteringABoxSelectsItsWholeTextSoThatTypingReplacesIt) {

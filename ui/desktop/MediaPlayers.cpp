@@ -5,41 +5,36 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+// The new player starts before the one it replaces goes, so that taking the old pipeline down
+// does not delay the sound. A missing file costs only a look at the folder; one that cannot be
+// played, no device or no back end leave the new player in error, which then goes without a word.
 void MediaPlayers::PlayWav(const QString &path) {
-    if (QMediaPlayer *player = playerFor(path)) {
-        player->setPosition(0);
-        player->play();
-    }
+    QMediaPlayer *previous = playing_.take(path);
+    if (QFileInfo::exists(path))
+        start(path);
+    delete previous;
 }
 
 void MediaPlayers::CloseWav(const QString &path) {
-    if (QMediaPlayer *player = players_.value(path).player)
-        player->stop();
+    delete playing_.take(path);
 }
 
-// A missing file, an unknown format or no audio device leave the player in error, without a
-// word. Loading a file costs a good part of a second with some back ends, so a missing file costs
-// only a look at the folder, and a file that failed is loaded again only once it has changed, by a
-// new player: resetting the failed one blocks as long as loading.
-QMediaPlayer *MediaPlayers::playerFor(const QString &path) {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return nullptr;
-    const auto found = players_.constFind(path);
-    if (found == players_.cend())
-        return load(path, file);
-    if (found->player->error() == QMediaPlayer::NoError)
-        return found->player;
-    if (found->modified == file.lastModified() && found->size == file.size())
-        return nullptr;
-    delete found->player;
-    return load(path, file);
-}
-
-QMediaPlayer *MediaPlayers::load(const QString &path, const QFileInfo &file) {
+void MediaPlayers::start(const QString &path) {
     auto *player = new QMediaPlayer(this);
+    playing_.insert(path, player);
     player->setAudioOutput(new QAudioOutput(player));
+    connect(player, &QMediaPlayer::mediaStatusChanged, this,
+            [this, path, player](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+                    forget(path, player);
+            });
+    connect(player, &QMediaPlayer::errorOccurred, this, [this, path, player] { forget(path, player); });
     player->setSource(QUrl::fromLocalFile(path));
-    players_.insert(path, {player, file.lastModified(), file.size()});
-    return player;
+    player->play();
+}
+
+void MediaPlayers::forget(const QString &path, QMediaPlayer *player) {
+    if (playing_.value(path) == player)
+        playing_.remove(path);
+    player->deleteLater();
 }

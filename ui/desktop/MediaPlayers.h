@@ -1,17 +1,18 @@
-// One QMediaPlayer per sound file, made at its first play and kept: a completion starts it again
-// from the beginning, so a burst of completions builds no new media pipeline and leaves no memory
-// behind. Building a pipeline can take the thread it runs on a good part of a second, so the
-// program keeps these players on a thread of their own (ThreadedSoundPlayer), made there by the
-// sound module.
+// The completion sound through Qt Multimedia: a fresh QMediaPlayer for every play, deleted once
+// its sound has ended, failed, been closed or been started again. No pipeline waits paused for the
+// next sound: with PulseAudio 16, resuming a paused stream now and then breaks the stream's clock
+// for good (more often while something records the sound), and a kept player then stays silent
+// until the program ends. A fresh player also reads the file as it is at that moment, so a file
+// that was away and came back, or was replaced, plays as it is now. Building a pipeline takes
+// tens of milliseconds, so the program keeps these players on a thread of their own
+// (ThreadedSoundPlayer), made there by the sound module.
 #pragma once
 
 #include "engine/SoundPlayer.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QObject>
 
-class QFileInfo;
 class QMediaPlayer;
 
 class MediaPlayers final : public QObject, public SoundPlayer {
@@ -22,15 +23,10 @@ class MediaPlayers final : public QObject, public SoundPlayer {
     void CloseWav(const QString &path) override;
 
   private:
-    // The file as its player last read it: a player in error is tried again only for another file.
-    struct Loaded {
-        QMediaPlayer *player = nullptr;
-        QDateTime modified;
-        qint64 size = 0;
-    };
+    // The file's new player, playing_ before its first signal.
+    void start(const QString &path);
+    // Called from the player's own signals, which must not delete it under them.
+    void forget(const QString &path, QMediaPlayer *player);
 
-    QMediaPlayer *playerFor(const QString &path);
-    QMediaPlayer *load(const QString &path, const QFileInfo &file);
-
-    QHash<QString, Loaded> players_;
+    QHash<QString, QMediaPlayer *> playing_; // the player of each file whose sound may still play
 };

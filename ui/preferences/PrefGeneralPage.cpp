@@ -1,5 +1,6 @@
 #include "ui/preferences/PrefGeneralPage.h"
 
+#include "data/Categories.h"
 #include "data/ProcedureScope.h"
 #include "ui/desktop/Autostart.h"
 #include "ui/parts/TextBoxes.h"
@@ -28,21 +29,14 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
     }
 
     makeHeading(this, {0, 70, 427, 18}, QStringLiteral(" 音声ファイル"));
-    for (int i = 0; i < int(txtWav.size()); ++i) {
+    for (int i = 0; i < int(wavRows.size()); ++i) {
         const QString number = QString::number(i + 1);
         const PathRow row = addPathRow(90 + RowStep * i, QStringLiteral("音声ファイル") + number,
                                        QStringLiteral("再生"), QStringLiteral("Wav") + number);
-        txtWav[i] = row.box;
-        if (i == 0) {
-            connect(row.test, &QPushButton::clicked, this, [this] { sound_.PlayWav(txtWav[0]->text()); });
-            connect(row.choose, &QPushButton::clicked, this,
-                    [this] { FilePathSet(ctx_, txtWav[0], FileKind::Sound); });
-        } else {
-            // Only the first sound is ever played; the other rows keep their paths untouched.
-            row.test->setEnabled(false);
-            row.box->setEnabled(false);
-            row.choose->setEnabled(false);
-        }
+        wavRows[i] = row;
+        connect(row.test, &QPushButton::clicked, this, [this, i] { sound_.PlayWav(wavRows[i].box->text()); });
+        connect(row.choose, &QPushButton::clicked, this,
+                [this, i] { FilePathSet(ctx_, wavRows[i].box, FileKind::Sound); });
     }
 
     chkAutoSet = makeCheckBox(this, QStringLiteral("chkAutoSet"), {0, 190, 427, 18},
@@ -58,8 +52,8 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
 
 PrefGeneralPage::PathRow PrefGeneralPage::addPathRow(int top, const QString &label,
                                                      const QString &testCaption, const QString &suffix) {
-    makeCaption(this, {}, {4, top, 100, 22}, label);
     PathRow row;
+    row.label = makeCaption(this, {}, {4, top, 100, 22}, label);
     row.test = makeButton(this, QStringLiteral("btnChk") + suffix, {104, top, 44, 22}, testCaption);
     row.box = makeTextBox(this, QStringLiteral("txt") + suffix, {152, top, 243, 22});
     row.box->setReadOnly(true);
@@ -73,8 +67,9 @@ void PrefGeneralPage::fill(const PrefValues &values) {
     txtBg1->setText(values.txtBg1);
     txtBg2->setText(values.txtBg2);
     const std::array<QString, 4> wavs{values.txtWav1, values.txtWav2, values.txtWav3, values.txtWav4};
-    for (int i = 0; i < int(txtWav.size()); ++i)
-        txtWav[i]->setText(wavs[i]);
+    for (int i = 0; i < int(wavRows.size()); ++i)
+        wavRows[i].box->setText(wavs[i]);
+    nameSoundRows();
     chkAutoSet->setChecked(values.chkAutoSet);
     chkBeforeOne->setChecked(values.chkBeforeOne);
     chkDesktopNotify->setChecked(values.chkDesktopNotify);
@@ -84,10 +79,10 @@ void PrefGeneralPage::fill(const PrefValues &values) {
 void PrefGeneralPage::take(PrefValues &values) const {
     values.txtBg1 = txtBg1->text();
     values.txtBg2 = txtBg2->text();
-    values.txtWav1 = txtWav[0]->text();
-    values.txtWav2 = txtWav[1]->text();
-    values.txtWav3 = txtWav[2]->text();
-    values.txtWav4 = txtWav[3]->text();
+    values.txtWav1 = wavRows[0].box->text();
+    values.txtWav2 = wavRows[1].box->text();
+    values.txtWav3 = wavRows[2].box->text();
+    values.txtWav4 = wavRows[3].box->text();
     values.chkAutoSet = chkAutoSet->isChecked();
     values.chkBeforeOne = chkBeforeOne->isChecked();
     values.chkDesktopNotify = chkDesktopNotify->isChecked();
@@ -97,6 +92,17 @@ void PrefGeneralPage::applyLoginStart() {
     const AutostartEntry entry = userAutostartEntry();
     if (chkLoginStart->isChecked() != entry.exists() && !entry.set(chkLoginStart->isChecked()))
         ctx_.prompts.message(QStringLiteral("ログイン時の起動を設定できませんでした。"));
+}
+
+// The row's label has no room for the category's name, so the row tells it in a tool tip, by the
+// name the category has now: the user may have renamed it.
+void PrefGeneralPage::nameSoundRows() {
+    wavRows[0].setToolTip(QStringLiteral(
+        "予定完了時に鳴らす音です。下の3つのカテゴリは、そのファイルがあればそちらを鳴らします。"));
+    for (int i = 1; i < int(wavRows.size()); ++i)
+        wavRows[i].setToolTip(
+            QStringLiteral("カテゴリ「") + GetCategoryName(ctx_, i) +
+            QStringLiteral("」の予定完了時に鳴らす音です。ファイルが無ければ音声ファイル1を鳴らします。"));
 }
 
 void PrefGeneralPage::checkPicture(QLineEdit *box) {
