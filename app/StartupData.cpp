@@ -8,6 +8,8 @@
 #include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 // The counter window always shows six counters.
@@ -53,9 +55,14 @@ void loadDataFiles(AppContext &ctx) {
     kazNoteData(ctx);
     rebuildServerEvents(ctx);
 
-    ctx.TimeTable.clear();
-    if (!inputData(ctx))
+    {
+        // Read on a thread of its own while the windows are built and connect to the table: they
+        // hear nothing until it is complete and they draw it.
+        const QSignalBlocker quiet(ctx.TimeTable);
         ctx.TimeTable.clear();
+        if (!inputData(ctx))
+            ctx.TimeTable.clear();
+    }
 
     loadCounters(ctx);
 

@@ -52,12 +52,12 @@ void BM_StartPresetOfFiftyRecords(benchmark::State &state) {
     World w(100'000);
     for (int i = 0; i < 50; ++i)
         w.ctx.Presets.append({0, 60 + i * 3500, 2, QStringLiteral("exp005"), QStringLiteral("海上護衛任務")});
-    const EntryTable before = w.ctx.TimeTable;
+    const QList<TimeTableEntry> before(w.ctx.TimeTable.begin(), w.ctx.TimeTable.end());
     for (auto _ : state) {
         state.PauseTiming();
-        w.ctx.TimeTable = before;
-        // A change copies the shared entries here, outside the measured part.
-        w.ctx.TimeTable.setPending(0, before.at(0).pending);
+        w.ctx.TimeTable.clear();
+        for (const TimeTableEntry &entry : before)
+            w.ctx.TimeTable.append(entry);
         state.ResumeTiming();
         w.top.setTimeFromPriset(0);
     }

@@ -30,8 +30,8 @@ struct World : BenchWindows {
         // Both windows show pending entries, so every tick formats countdowns.
         top.TopPage = entries / 2 / FrmTop::RowsPerPage;
         top.viewTimeTable(top.TopPage);
-        mini.MiniRecIndex = entries / 2;
-        mini.showminiRec(mini.MiniRecIndex);
+        mini.setMiniRecIndex(entries / 2);
+        mini.showminiRec(mini.MiniRecIndex());
         // The first tick walks the table once and remembers the earliest due moment; it adds
         // the automatic entries, which the check then finds in place.
         scheduler.tick();

@@ -30,10 +30,6 @@ Scheduler::Scheduler(AppContext &ctx, CompletionHooks hooks, QObject *parent)
 
 Scheduler::~Scheduler() = default;
 
-void Scheduler::addShownEntries(std::function<QList<qsizetype>()> shownEntries) {
-    shownEntries_.append(std::move(shownEntries));
-}
-
 void Scheduler::setWindowShown(std::function<bool()> anyWindowShown) {
     anyWindowShown_ = std::move(anyWindowShown);
 }
@@ -63,18 +59,20 @@ void Scheduler::wallClockSet() {
         tick();
 }
 
-// A completion's actions may run a message box whose nested loop ticks on, so the shown entries
-// are read afresh for every window and the table's size at every step.
+// A completion's actions may run a message box whose nested loop ticks on and moves entries, so
+// each shown entry is looked up when its turn comes.
 void Scheduler::tick() {
     const LocalDateTime now = ctx_.clock.now();
-    for (const auto &shownEntries : std::as_const(shownEntries_))
-        for (const qsizetype index : shownEntries()) {
-            if (index >= ctx_.TimeTable.size())
-                continue;
-            const TimeTableEntry &entry = ctx_.TimeTable.at(index);
-            if (!IsEntryPending(ctx_, now, entry.dueAt, entry.category))
-                completion_.completeIfFlagged(index);
-        }
+    QList<EntryId> shown;
+    emit shownEntriesWanted(shown);
+    for (const EntryId id : std::as_const(shown)) {
+        const qsizetype index = ctx_.TimeTable.indexOf(id);
+        if (index < 0)
+            continue;
+        const TimeTableEntry &entry = ctx_.TimeTable.at(index);
+        if (!IsEntryPending(ctx_, now, entry.dueAt, entry.category))
+            completion_.completeIfFlagged(index);
+    }
     completion_.completeDueEntries(now);
     emit secondTurned();
     if (serverTime_.CheckServerTime())

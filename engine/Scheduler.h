@@ -27,9 +27,6 @@ class Scheduler : public QObject {
     // The main window's selection: the server-time entries end it before they sort the table.
     TopEditing &editing() { return editing_; }
 
-    // A window's shown entries complete before the rest of the table, in the order the windows
-    // were added, whether the window is shown or hidden.
-    void addShownEntries(std::function<QList<qsizetype>()> shownEntries);
     // Whether any window is shown; until set, the program counts as shown.
     void setWindowShown(std::function<bool()> anyWindowShown);
 
@@ -51,6 +48,9 @@ class Scheduler : public QObject {
     void wallClockSet();
 
   signals:
+    // Asked at each wake-up: every window adds the entries it shows, hidden or not, which then
+    // complete before the rest of the table, in the order the windows were connected.
+    void shownEntriesWanted(QList<EntryId> &shown);
     // The second shown has turned (or a completion happened within it): countdowns to draw.
     void secondTurned();
     // The clock added entries and sorted the table: every window draws its entries afresh.
@@ -65,7 +65,6 @@ class Scheduler : public QObject {
     Completion completion_;
     TopEditing editing_;
     ServerTimeEvents serverTime_;
-    QList<std::function<QList<qsizetype>()>> shownEntries_;
     std::function<bool()> anyWindowShown_;
     QTimer timer_;
     platform::WallClockJumps wallClockJumps_;

@@ -41,13 +41,20 @@ TopEditor editorFor(TopColumn column, bool pending) {
     return TopEditor::None;
 }
 
-// The same entry, whether or not it completed in the meantime.
-bool sameEntry(const TimeTableEntry &a, TimeTableEntry b) {
-    b.pending = a.pending;
-    return a == b;
+} // namespace
+
+TopEditing::TopEditing(AppContext &ctx, QObject *parent) : QObject(parent), ctx_(ctx) {
+    connect(&ctx_.TimeTable, &EntryTable::entriesRemoved, this, &TopEditing::followTable);
+    connect(&ctx_.TimeTable, &EntryTable::entriesMoved, this, [this] {
+        if (selected_ != NoEntry)
+            emit selectionMoved();
+    });
 }
 
-} // namespace
+void TopEditing::followTable(const QList<EntryId> &removed) {
+    if (selected_ != NoEntry && removed.contains(selected_))
+        outClick();
+}
 
 std::optional<RowChoice> TopEditing::lineClick(qint32 page, int row, TopColumn column) {
     const ProcedureScope procedure(ctx_, QStringLiteral("lineClick"));
@@ -56,32 +63,33 @@ std::optional<RowChoice> TopEditing::lineClick(qint32 page, int row, TopColumn c
         outClick();
         return std::nullopt;
     }
-    selected_ = qint32(index);
+    selected_ = ctx_.TimeTable.idAt(index);
     const TimeTableEntry &entry = ctx_.TimeTable.at(index);
-    return RowChoice{selected_, editorFor(column, entry.pending), entry.memo,
+    return RowChoice{qint32(index), editorFor(column, entry.pending), entry.memo,
                      GetPosbyCategoryCD(ctx_, entry.category, true), dateTimeTexts(entry.dueAt)};
 }
 
 void TopEditing::outClick() {
     const ProcedureScope procedure(ctx_, QStringLiteral("outClick"));
-    selected_ = -1;
-    if (selectionEnded)
-        selectionEnded();
+    selected_ = NoEntry;
+    emit selectionEnded();
 }
 
 bool TopEditing::cboCatClick(qint32 listPosition) {
     const ProcedureScope procedure(ctx_, QStringLiteral("cboCatClick"));
-    if (!selects(selected_))
+    const qsizetype index = TopSelected();
+    if (!selects(index))
         return false;
-    ctx_.TimeTable.setCategory(selected_, GetCategoryCDbyPos(ctx_, listPosition, true));
+    ctx_.TimeTable.setCategory(index, GetCategoryCDbyPos(ctx_, listPosition, true));
     return true;
 }
 
 bool TopEditing::MemoEdit(const QString &text) {
     const ProcedureScope procedure(ctx_, QStringLiteral("MemoEdit"));
-    if (!selects(selected_))
+    const qsizetype index = TopSelected();
+    if (!selects(index))
         return false;
-    ctx_.TimeTable.setMemo(selected_, text);
+    ctx_.TimeTable.setMemo(index, text);
     return true;
 }
 
@@ -94,13 +102,14 @@ bool TopEditing::TimeEditCheck(const DateTimeTexts &texts) {
 bool TopEditing::frmTopSetTime(const DateTimeTexts &texts) {
     const ProcedureScope procedure(ctx_, QStringLiteral("frmTopSetTime"));
     LocalDateTime dueAt;
-    if (!readDateTime(texts, dueAt) || !selects(selected_))
+    const qsizetype index = TopSelected();
+    if (!readDateTime(texts, dueAt) || !selects(index))
         return false;
-    ctx_.TimeTable.setDueAt(selected_, dueAt);
+    ctx_.TimeTable.setDueAt(index, dueAt);
     // An entry set to a later time after it completed is due again: without its flag it would
     // count down and turn "完了" with no sound, flash or notification.
     if (dueAt > ctx_.clock.now())
-        ctx_.TimeTable.setPending(selected_, true);
+        ctx_.TimeTable.setPending(index, true);
     outClick();
     sortTask(ctx_);
     return true;
@@ -108,15 +117,16 @@ bool TopEditing::frmTopSetTime(const DateTimeTexts &texts) {
 
 bool TopEditing::delYoteiRec() {
     const ProcedureScope procedure(ctx_, QStringLiteral("delYoteiRec"));
-    if (!selects(selected_))
+    if (!selects(TopSelected()))
         return false;
-    const TimeTableEntry chosen = ctx_.TimeTable.at(selected_);
-    const bool automatic = isAutomaticExactly(chosen);
+    const EntryId chosen = selected_;
+    const bool automatic = isAutomaticExactly(ctx_.TimeTable.at(TopSelected()));
     const QString &question = automatic && ctx_.settings.AutoSet ? DeleteAutomaticQuestion : DeleteQuestion;
     if (!ctx_.prompts.askYesNo(question, DeleteTitle))
         return false;
-    // The question's message loop runs the ticks, whose server entries may have moved the entry.
-    const qsizetype index = whereNow(chosen);
+    // The question's message loop runs the ticks, whose server entries may have moved the entry
+    // and ended the selection.
+    const qsizetype index = ctx_.TimeTable.indexOf(chosen);
     deleteEntry(index);
     if (index >= 0 && automatic)
         ctx_.settings.AutoSet = false;
@@ -127,15 +137,6 @@ void TopEditing::deleteEntry(qsizetype index) {
     outClick();
     if (selects(index))
         delRec(ctx_, index);
-}
-
-qsizetype TopEditing::whereNow(const TimeTableEntry &chosen) const {
-    if (selects(selected_) && sameEntry(ctx_.TimeTable.at(selected_), chosen))
-        return selected_;
-    for (qsizetype i = 0; i < ctx_.TimeTable.size(); ++i)
-        if (sameEntry(ctx_.TimeTable.at(i), chosen))
-            return i;
-    return -1;
 }
 
 void TopEditing::delFinishedTop() {

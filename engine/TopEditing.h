@@ -1,11 +1,10 @@
-// The main window's selection and what its in-place edits mean. The selection is an index into
-// the time table, so whatever removes or reorders entries ends it first: an open editor must
-// never write into another entry.
+// The main window's selection and what its in-place edits mean. The selection holds its entry by
+// identity, so an open editor writes into the entry the user chose however the table is sorted
+// or shrunk around it; when that entry leaves the table, the selection ends.
 #pragma once
 
 #include "data/AppContext.h"
 
-#include <functional>
 #include <optional>
 
 inline constexpr int RowsPerPage = 10;
@@ -29,12 +28,14 @@ struct RowChoice {
     DateTimeTexts dueAt;
 };
 
-class TopEditing {
+class TopEditing : public QObject {
+    Q_OBJECT
   public:
-    explicit TopEditing(AppContext &ctx) : ctx_(ctx) {}
+    explicit TopEditing(AppContext &ctx, QObject *parent = nullptr);
 
-    // The selected entry's table index, or -1.
-    qint32 TopSelected() const { return selected_; }
+    // The selected entry's table index now, or -1.
+    qint32 TopSelected() const { return qint32(ctx_.TimeTable.indexOf(selected_)); }
+    EntryId selectedEntry() const { return selected_; }
 
     // Selects row of the page shown; an empty row ends the selection and selects nothing.
     std::optional<RowChoice> lineClick(qint32 page, int row, TopColumn column);
@@ -55,13 +56,16 @@ class TopEditing {
     // compact window's for the completed entry it shows).
     void deleteEntry(qsizetype index);
 
-    // Told whenever the selection ends, so the window hides the bar and the editors.
-    std::function<void()> selectionEnded;
+  signals:
+    // The selection ended: the window hides the bar and the editors.
+    void selectionEnded();
+    // The selected entry stands at another index now: the window moves the bar after it.
+    void selectionMoved();
 
   private:
     bool selects(qsizetype index) const { return index >= 0 && index < ctx_.TimeTable.size(); }
-    qsizetype whereNow(const TimeTableEntry &chosen) const;
+    void followTable(const QList<EntryId> &removed);
 
     AppContext &ctx_;
-    qint32 selected_ = -1;
+    EntryId selected_ = NoEntry;
 };

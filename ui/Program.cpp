@@ -68,7 +68,7 @@ bool Program::Main(StartWindow startWindow) {
     top_->refreshPresetButtons();
     top_->setSoundBox(ctx_.settings.UseWav);
     mini_->setSoundBox(ctx_.settings.UseWav);
-    mini_->MiniRecIndex = 0;
+    mini_->setMiniRecIndex(0);
     mini_->showminiRec(0);
     mini_->setMiniRecPos(0);
 

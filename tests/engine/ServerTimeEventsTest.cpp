@@ -151,7 +151,8 @@ TEST_F(ServerTimeCheck, AddingEntriesEndsTheSelectionBeforeTheSort) {
     addTimeTable(ctx, at(2014, 7, 2, 23, 0), 3, {}, QStringLiteral("mine"), {}, {}, {}, 0, 0);
     ASSERT_TRUE(editing.lineClick(0, 0, TopColumn::Memo));
     QString firstWhenEnded;
-    editing.selectionEnded = [&] { firstWhenEnded = ctx.TimeTable.at(0).memo; };
+    QObject::connect(&editing, &TopEditing::selectionEnded,
+                     [&] { firstWhenEnded = ctx.TimeTable.at(0).memo; });
     EXPECT_TRUE(events.CheckServerTime());
     EXPECT_EQ(editing.TopSelected(), -1);
     EXPECT_EQ(ctx.TimeTable.at(1).memo, u"mine"_qs);

@@ -14,14 +14,14 @@ TEST_F(CompactWindow, SwitchingHandsThePositionAndTheSoundBoxOver) {
     add(at(12, 0, 0), 3, QStringLiteral("first"));
     top.move(120, 80);
     top.show();
-    mini.MiniRecIndex = 1;
+    mini.setMiniRecIndex(1);
 
     button(top, QStringLiteral("Command8"))->click();
     EXPECT_TRUE(mini.isVisible());
     EXPECT_FALSE(top.isVisible());
     EXPECT_EQ(mini.pos(), top.pos());
     EXPECT_EQ(ctx.settings.BootMode, 1);
-    EXPECT_EQ(mini.MiniRecIndex, 0);
+    EXPECT_EQ(mini.MiniRecIndex(), 0);
     EXPECT_EQ(text(mini, QStringLiteral("lblMemo(0)")), QStringLiteral("first"));
     EXPECT_FALSE(mini.soundBoxChecked());
     // Setting the box is not a click: the setting and the player are left alone.
@@ -51,7 +51,7 @@ TEST_F(CompactWindow, StepsBetweenTheEndsWithoutWrapping) {
 
     for (int i = 0; i < 3; ++i)
         mini.miniNext();
-    EXPECT_EQ(mini.MiniRecIndex, 2);
+    EXPECT_EQ(mini.MiniRecIndex(), 2);
     EXPECT_EQ(text(mini, QStringLiteral("lblPage")), QStringLiteral("3/3"));
     EXPECT_EQ(text(mini, QStringLiteral("lblMemo(0)")), QStringLiteral("c"));
     EXPECT_TRUE(enabled("btnPrev"));
@@ -59,7 +59,7 @@ TEST_F(CompactWindow, StepsBetweenTheEndsWithoutWrapping) {
 
     for (int i = 0; i < 3; ++i)
         mini.miniPrev();
-    EXPECT_EQ(mini.MiniRecIndex, 0);
+    EXPECT_EQ(mini.MiniRecIndex(), 0);
     EXPECT_EQ(text(mini, QStringLiteral("lblMemo(0)")), QStringLiteral("a"));
 }
 
@@ -75,18 +75,18 @@ TEST_F(CompactWindow, DeletingCompletedEntriesStepsBackAndEndsBlank) {
     add(at(12, 0, 0), 3, QStringLiteral("a"));
     add(at(12, 0, 0), 3, QStringLiteral("b"));
     clock.set(at(12, 0, 0));
-    mini.MiniRecIndex = 1;
+    mini.setMiniRecIndex(1);
     mini.setMiniRecPos(1);
     mini.showminiRec(1);
     ASSERT_TRUE(enabled("btnOK"));
 
     button(mini, QStringLiteral("btnOK"))->click();
-    EXPECT_EQ(mini.MiniRecIndex, 0);
+    EXPECT_EQ(mini.MiniRecIndex(), 0);
     EXPECT_EQ(text(mini, QStringLiteral("lblPage")), QStringLiteral("1/1"));
     EXPECT_EQ(text(mini, QStringLiteral("lblMemo(0)")), QStringLiteral("a"));
 
     button(mini, QStringLiteral("btnOK"))->click();
-    EXPECT_EQ(mini.MiniRecIndex, -1);
+    EXPECT_EQ(mini.MiniRecIndex(), -1);
     EXPECT_TRUE(ctx.TimeTable.isEmpty());
     EXPECT_EQ(ctx.LogTable.records.size(), 2);
     EXPECT_TRUE(text(mini, QStringLiteral("lblPage")).isEmpty());
@@ -164,7 +164,7 @@ TEST_F(CompactWindow, AWidenedValueLabelReturnsToItsPlaceForAShorterTextOrNone) 
 // An index left behind by removals in the main window names no entry: blank, and no crash.
 TEST_F(CompactWindow, AnIndexPastTheTableShowsNothing) {
     add(at(12, 0, 0), 3, QStringLiteral("a"));
-    mini.MiniRecIndex = 4;
+    mini.setMiniRecIndex(4);
     mini.showminiRec(4);
     mini.setMiniRecPos(4);
     mini.viewTimeMiniRealTime();

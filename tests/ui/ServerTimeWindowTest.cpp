@@ -37,6 +37,18 @@ TEST_F(ServerTimeWindows, TheFirstTickShowsTheThreeEntriesInBothWindows) {
     EXPECT_EQ(text(mini, u"lblMemo(0)"_qs), u"演習相手の更新"_qs);
 }
 
+// The compact window keeps the entry it shows when the new entries sort in before it.
+TEST_F(ServerTimeWindows, TheCompactWindowKeepsItsEntryWhileTheEntriesSortInBeforeIt) {
+    ctx.settings.AutoSet = false;
+    add(at(23, 0, 0), 3, u"mine"_qs);
+    mini.miniSize(top.pos());
+    ctx.settings.AutoSet = true;
+    tickBoth();
+    EXPECT_EQ(mini.MiniRecIndex(), 1);
+    EXPECT_EQ(text(mini, u"lblPage"_qs), u"2/4"_qs);
+    EXPECT_EQ(text(mini, u"lblMemo(0)"_qs), u"mine"_qs);
+}
+
 TEST_F(ServerTimeWindows, AtOneSecondPastTheRefreshTomorrowsEntryJoinsTheCompletedOne) {
     tickBoth();
     clock.set(at(15, 0, 0));

@@ -4,6 +4,7 @@
 #include "data/ProcedureScope.h"
 #include "ui/parts/EventFilter.h"
 #include "ui/parts/SavableText.h"
+#include "ui/parts/Shortcuts.h"
 #include "ui/parts/WindowParts.h"
 
 #include <QSignalBlocker>
@@ -30,6 +31,7 @@ FrmCount::FrmCount(AppContext &ctx, QWidget *parent)
         buildRow(row);
         connectRow(row);
     }
+    bindKey(this, QKeySequence(Qt::Key_Escape), [this] { close(); });
 }
 
 void FrmCount::buildRow(int row) {
@@ -54,6 +56,13 @@ void FrmCount::buildRow(int row) {
         makeButton(this, indexed(QStringLiteral("btnMinus"), row), {368, top, 25, 21}, QStringLiteral("－"));
     btnReset[row] = makeButton(this, indexed(QStringLiteral("btnReset"), row), {396, top, 69, 21},
                                QStringLiteral("リセット"));
+    // Six rows of alike buttons: each name says whose counter it acts on.
+    const int number = row + 1;
+    btnPlus[row]->setAccessibleName(tr("回数%1を増やす").arg(number));
+    btnMinus[row]->setAccessibleName(tr("回数%1を減らす").arg(number));
+    btnReset[row]->setAccessibleName(tr("回数%1をリセット").arg(number));
+    lblCount[row]->setAccessibleDescription(tr("回数%1").arg(number));
+    note->setAccessibleName(tr("メモ%1").arg(number));
 }
 
 void FrmCount::connectRow(int row) {

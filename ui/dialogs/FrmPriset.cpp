@@ -33,6 +33,11 @@ void FrmPriset::buildLayout() {
                             QStringLiteral("プリセットに設定(&S)"));
     btnCancel =
         makeButton(this, QStringLiteral("btnCancel"), {248, 160, 105, 29}, QStringLiteral("キャンセル"));
+    captionOf(label4, cboPriset);
+    // Enter stores, as in the entry dialog that opened this one.
+    btnSetTime->setAutoDefault(true);
+    btnCancel->setAutoDefault(true);
+    btnSetTime->setDefault(true);
     QWidget::setTabOrder(cboPriset, btnSetTime);
     QWidget::setTabOrder(btnSetTime, btnCancel);
 }

@@ -1,6 +1,8 @@
 #include "ui/dialogs/FrmRepair.h"
 
 #include "data/ProcedureScope.h"
+#include "ui/parts/Accessibility.h"
+#include "ui/parts/Shortcuts.h"
 #include "ui/parts/WindowParts.h"
 
 namespace {
@@ -16,6 +18,7 @@ FrmRepair::FrmRepair(AppContext &ctx, QWidget *parent)
     setFont(labelFont());
     buildLayout();
     connect(btnCalc, &QPushButton::clicked, this, &FrmRepair::calcRepair);
+    bindKey(this, QKeySequence(Qt::Key_Escape), [this] { close(); });
     // Enter in a box calculates, as the button does.
     for (QLineEdit *box : {txtLevel, txtHP, txtMaxHP})
         connect(box, &QLineEdit::returnPressed, this, &FrmRepair::calcRepair);
@@ -32,13 +35,20 @@ void FrmRepair::buildLayout() {
     narrower.setStretch(88);
     levelCaption->setFont(narrower);
     txtLevel = makeDigitsBox(this, QStringLiteral("txtLevel"), {96, 32, 41, 25}, 2);
-    makeCaption(this, QStringLiteral("Label2"), {16, 64, 57, 24}, QStringLiteral("艦種"));
+    captionOf(levelCaption, txtLevel);
+    QLabel *classCaption =
+        makeCaption(this, QStringLiteral("Label2"), {16, 64, 57, 24}, QStringLiteral("艦種"));
     cboShipType = makeDropDown(this, QStringLiteral("cboShipType"), {96, 64, 269, 24});
+    captionOf(classCaption, cboShipType);
     cboShipType->setFont(gothicFont(16));
-    makeCaption(this, QStringLiteral("Label3"), {16, 96, 81, 25}, QStringLiteral("現HP/最大HP"));
+    QLabel *hpCaption =
+        makeCaption(this, QStringLiteral("Label3"), {16, 96, 81, 25}, QStringLiteral("現HP/最大HP"));
     txtHP = makeDigitsBox(this, QStringLiteral("txtHP"), {96, 96, 41, 25}, 3);
+    captionOf(hpCaption, txtHP);
+    txtHP->setAccessibleName(tr("現HP"));
     makeCaption(this, QStringLiteral("Label4"), {144, 96, 17, 25}, QStringLiteral("/"));
     txtMaxHP = makeDigitsBox(this, QStringLiteral("txtMaxHP"), {160, 96, 41, 25}, 3);
+    txtMaxHP->setAccessibleName(tr("最大HP"));
     lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {16, 136, 349, 25}, NoResult);
     QFont result = minchoFont(19);
     result.setBold(true);
@@ -70,6 +80,7 @@ void FrmRepair::calcRepair() {
     const RepairResult result = ::calcRepair(ctx_, base_, txtLevel->text(), cboShipType->currentIndex(),
                                              txtHP->text(), txtMaxHP->text());
     lblNeeds->setText(result.text);
+    announce(lblNeeds);
     resultClass_ = cboShipType->currentIndex();
     switch (result.focus) {
     case RepairBox::Level:

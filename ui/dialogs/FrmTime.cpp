@@ -31,8 +31,11 @@ struct DurationUnit {
     const char *name; // of the box after "txt" and of its buttons after "btn"
     const char *unit; // for TextBoxPlusMinus2
     int stepLeft;     // x of the tens buttons; the ones are 16 to the right
+    const char *caption;
 };
-constexpr DurationUnit units[] = {{"HH", "H", 80}, {"MM", "M", 156}, {"SS", "S", 232}};
+constexpr DurationUnit units[] = {{"HH", "H", 80, QT_TRANSLATE_NOOP("FrmTime", "時間")},
+                                  {"MM", "M", 156, QT_TRANSLATE_NOOP("FrmTime", "分")},
+                                  {"SS", "S", 232, QT_TRANSLATE_NOOP("FrmTime", "秒")}};
 
 QLineEdit *makeDurationBox(QWidget *parent, const QString &name, QRect geometry, int maxLength) {
     QLineEdit *box = makeDigitsBox(parent, name, geometry, maxLength);
@@ -51,13 +54,15 @@ FrmTime::FrmTime(AppContext &ctx, QWidget *parent)
 }
 
 void FrmTime::buildLayout() {
-    makeLabel(this, QStringLiteral("Label1"), {12, 32, 57, 13}, QStringLiteral("所要時間"));
+    QLabel *durationCaption =
+        makeLabel(this, QStringLiteral("Label1"), {12, 32, 57, 13}, QStringLiteral("所要時間"));
     txtHH = withUnit(makeDurationBox(this, QStringLiteral("txtHH"), {72, 24, 41, 25}, 3),
                      QStringLiteral("Label4"), {116, 32, 29, 21}, QStringLiteral("時間"));
     txtMM = withUnit(makeDurationBox(this, QStringLiteral("txtMM"), {148, 24, 41, 25}, 3),
                      QStringLiteral("Label5"), {192, 32, 29, 21}, QStringLiteral("分"));
     txtSS = withUnit(makeDurationBox(this, QStringLiteral("txtSS"), {224, 24, 41, 25}, 2),
                      QStringLiteral("Label6"), {264, 32, 29, 21}, QStringLiteral("秒"));
+    captionOf(durationCaption, txtHH);
     buildStepButtons();
 
     lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {68, 68, 253, 25}, QStringLiteral("所要時間"),
@@ -67,16 +72,20 @@ void FrmTime::buildLayout() {
     lblNeeds->setFont(needsFont);
     lblNeeds->setToolTip(QStringLiteral("所要時間"));
 
-    makeLabel(this, QStringLiteral("Label9"), {8, 100, 57, 13}, QStringLiteral("メモ"));
+    QLabel *memoCaption = makeLabel(this, QStringLiteral("Label9"), {8, 100, 57, 13}, QStringLiteral("メモ"));
     txtMemo = makeMemoBox(this, QStringLiteral("txtMemo"), {68, 96, 253, 21});
+    captionOf(memoCaption, txtMemo);
     Command3 = makeButton(this, QStringLiteral("Command3"), {128, 124, 113, 21}, QStringLiteral("↑　転写　↑"),
                           QStringLiteral("選択した内容を転写します。"));
 
-    makeLabel(this, QStringLiteral("Label2"), {8, 160, 57, 13}, QStringLiteral("カテゴリ"));
+    QLabel *categoryCaption =
+        makeLabel(this, QStringLiteral("Label2"), {8, 160, 57, 13}, QStringLiteral("カテゴリ"));
     cboCat = makeDropDown(this, QStringLiteral("cboCat"), {68, 152, 165, 21},
                           QStringLiteral("予定のカテゴリを選択します。"));
+    captionOf(categoryCaption, cboCat);
     cboSubCat = makeDropDown(this, QStringLiteral("cboSubCat"), {68, 180, 249, 21},
                              QStringLiteral("予定のサブカテゴリを選択します。"));
+    cboSubCat->setAccessibleName(tr("サブカテゴリ"));
     lblRemarks = makeLabel(this, QStringLiteral("lblRemarks"), {16, 208, 297, 41});
     lblRemarks->setTextFormat(Qt::PlainText);
     lblRemarks->setWordWrap(true);
@@ -110,7 +119,9 @@ void FrmTime::buildStepButtons() {
                                   QLatin1String(kind.picture), StepTip);
             button->setIconSize({11, 11});
             // Reached with Tab after the other controls; a click leaves the focus in its box.
-            button->setFocusPolicy(Qt::TabFocus);
+            const QString unit = tr(units[u].caption);
+            button->setAccessibleName(kind.step > 0 ? tr("%1を%2増やす").arg(unit).arg(kind.step)
+                                                    : tr("%1を%2減らす").arg(unit).arg(-kind.step));
             stepButtons[u][k] = button;
         }
     }
@@ -242,8 +253,12 @@ void FrmTime::clickSetTime() {
 // The dialog stays open under the registration dialog.
 void FrmTime::clickMemory() {
     const ProcedureScope procedure(ctx_, QStringLiteral("clickMemory"));
-    if (const std::optional<TimedEntry> entry = entryShown())
+    if (const std::optional<TimedEntry> entry = entryShown()) {
         frmPriset().showPriset(*entry);
+        // The user goes on here: the focus comes back to the button that opened the preset dialog.
+        activateWindow();
+        btnMem->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FrmTime::clickCancel() {

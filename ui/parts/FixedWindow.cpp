@@ -1,5 +1,7 @@
 #include "ui/parts/FixedWindow.h"
 
+#include "ui/parts/Accessibility.h"
+#include "ui/parts/FocusMark.h"
 #include "ui/parts/WindowParts.h"
 
 #include <QCloseEvent>
@@ -13,6 +15,8 @@ FixedWindow::FixedWindow(const QString &name, QSize size, QColor colour, QWidget
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
     setAutoFillBackground(true);
+    leaveUnlisted(new FocusMark(this));
+    presentAsWindows();
 }
 
 bool FixedWindow::setBackgroundPicture(const QString &path) {

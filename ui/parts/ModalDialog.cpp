@@ -1,5 +1,6 @@
 #include "ui/parts/ModalDialog.h"
 
+#include "ui/parts/FocusMark.h"
 #include "ui/parts/WindowParts.h"
 
 #include <QPainter>
@@ -11,6 +12,7 @@ ModalDialog::ModalDialog(const QString &name, const QString &caption, QSize clie
     setWindowTitle(caption);
     setFixedSize(clientArea);
     setFont(labelFont());
+    new FocusMark(this);
 }
 
 void ModalDialog::runModal() {

@@ -91,7 +91,8 @@ QToolButton *makePictureButton(QWidget *parent, const QString &name, QRect geome
         folder + picture, disabledPicture.isEmpty() ? QString() : folder + disabledPicture)));
     button->setIconSize(geometry.size() - QSize(6, 6));
     button->setToolTip(toolTip);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click: the mouse leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -141,6 +142,11 @@ QLabel *makeCaption(QWidget *parent, const QString &name, QRect row, const QStri
     return makeLabel(parent, name, captionPlace(row), text);
 }
 
+QLabel *captionOf(QLabel *caption, QWidget *control) {
+    caption->setBuddy(control);
+    return caption;
+}
+
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry) {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -176,7 +182,9 @@ void setMemoText(QLineEdit *box, const QString &memo) {
 }
 
 QLineEdit *withUnit(QLineEdit *box, const QString &labelName, QRect geometry, const QString &unit) {
-    makeLabel(box->parentWidget(), labelName, geometry, unit);
+    makeLabel(box->parentWidget(), labelName, geometry, unit)->setBuddy(box);
+    // The unit is all a listener needs to tell the boxes apart.
+    box->setAccessibleName(unit);
     return box;
 }
 

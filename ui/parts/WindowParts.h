@@ -60,6 +60,9 @@ bool loadBackgroundPicture(const QString &path, QPixmap &picture);
 // text is centred on the row, level with the text the control centres on itself.
 QRect captionPlace(QRect row);
 QLabel *makeCaption(QWidget *parent, const QString &name, QRect row, const QString &text);
+// Makes the caption name control: its mnemonic, if any, focuses the control, and a screen reader
+// reads the caption as the control's name.
+QLabel *captionOf(QLabel *caption, QWidget *control);
 
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, QRect geometry);
 // A number box: only digits and "/" from the keyboard, at most maxLength characters. Entering

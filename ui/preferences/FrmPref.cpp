@@ -1,6 +1,7 @@
 #include "ui/preferences/FrmPref.h"
 
 #include "data/ProcedureScope.h"
+#include "ui/parts/FocusMark.h"
 #include "ui/parts/WindowParts.h"
 #include "ui/parts/WindowPlace.h"
 
@@ -26,7 +27,9 @@ FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWin
     setFont(labelFont());
     setFixedSize(ClientSize);
 
+    new FocusMark(this);
     cboTarget = makeDropDown(this, QStringLiteral("cboTarget"), {8, 8, 140, 22});
+    cboTarget->setAccessibleName(tr("設定の項目"));
     general_ = placePage(new PrefGeneralPage(ctx, sound, this), QStringLiteral("fraGeneral"));
     categories_ = placePage(new PrefCategoryPage(ctx, this), QStringLiteral("fraCategory"));
     zmemo_ = placePage(new PrefZMemoPage(ctx, this), QStringLiteral("fraZMemo"));
@@ -38,6 +41,11 @@ FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWin
     QPushButton *btnCancel =
         makeButton(this, QStringLiteral("btnCancel"), {351, 278, 84, 25}, QStringLiteral("キャンセル"));
 
+    // Enter anywhere but on another button applies the settings.
+    btnSet->setAutoDefault(true);
+    btnCancel->setAutoDefault(true);
+    btnSet->setDefault(true);
+
     connect(cboTarget, &QComboBox::currentIndexChanged, this, &FrmPref::VisiblePref);
     connect(btnSet, &QPushButton::clicked, this, &FrmPref::setPref);
     // Esc and the close box cancel too.
@@ -48,6 +56,8 @@ void FrmPref::showPref() {
     preparePref();
     // Over the window the user opened it from.
     placeOver(*this, top_.isVisible() ? static_cast<QWidget &>(top_) : mini_);
+    // Each opening starts at the first control, not at the one used last.
+    cboTarget->setFocus(Qt::OtherFocusReason);
     exec();
 }
 

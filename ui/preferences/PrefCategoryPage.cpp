@@ -7,6 +7,7 @@
 #include "ui/parts/TextBoxes.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -43,6 +44,7 @@ QLineEdit *makeDetailBox(QWidget *parent, const QString &name, QRect geometry) {
 
 PrefCategoryPage::PrefCategoryPage(AppContext &ctx, QWidget *parent) : QWidget(parent), ctx_(ctx) {
     cboCatMenu = makeDropDown(this, QStringLiteral("cboCatMenu"), {0, 0, 140, 22});
+    cboCatMenu->setAccessibleName(QCoreApplication::translate("PrefCategoryPage", "編集する項目"));
     buildCategoryPanel();
     buildSubCategoryPanel();
     connect(cboCatMenu, &QComboBox::currentIndexChanged, this, &PrefCategoryPage::choosePanel);
@@ -52,8 +54,10 @@ void PrefCategoryPage::buildCategoryPanel() {
     fraCTG = makePanel(this, QStringLiteral("fraCTG"), {0, 28, 427, 202});
     makeHeading(fraCTG, {0, 0, 427, 18}, QStringLiteral(" カテゴリ"));
     lstCTG = makeList(fraCTG, QStringLiteral("lstCTG"), {0, 22, 200, 180});
-    makeLabel(fraCTG, {}, {212, 22, 215, 18}, QStringLiteral("カテゴリ名"));
+    QLabel *nameCaption = makeLabel(fraCTG, {}, {212, 22, 215, 18}, QStringLiteral("カテゴリ名"));
     txtCTG = makeTextBox(fraCTG, QStringLiteral("txtCTG"), {212, 42, 215, 22});
+    captionOf(nameCaption, txtCTG);
+    lstCTG->setAccessibleName(QCoreApplication::translate("PrefCategoryPage", "カテゴリ"));
     txtCTG->setMaxLength(NameMaxTyped);
     // The names are kept in category2.dat.
     keepTextSavable(txtCTG);
@@ -83,8 +87,11 @@ void PrefCategoryPage::buildSubCategoryPanel() {
     makeHeading(fraSubCTG, {0, 0, 427, 18}, QStringLiteral(" サブカテゴリ"));
     cboCTG = makeDropDown(fraSubCTG, QStringLiteral("cboCTG"), {0, 22, 200, 22});
     lstEvent = makeList(fraSubCTG, QStringLiteral("lstEvent"), {0, 48, 200, 154});
-    makeLabel(fraSubCTG, {}, {212, 22, 215, 18}, QStringLiteral("サブカテゴリ名"));
+    QLabel *nameCaption = makeLabel(fraSubCTG, {}, {212, 22, 215, 18}, QStringLiteral("サブカテゴリ名"));
     txtSubCatName = makeDetailBox(fraSubCTG, QStringLiteral("txtSubCatName"), {212, 42, 215, 22});
+    captionOf(nameCaption, txtSubCatName);
+    cboCTG->setAccessibleName(QCoreApplication::translate("PrefCategoryPage", "カテゴリ"));
+    lstEvent->setAccessibleName(QCoreApplication::translate("PrefCategoryPage", "サブカテゴリ"));
     makeLabel(fraSubCTG, {}, {212, 72, 215, 18}, QStringLiteral("所要時間(既定値)"));
     txtSubHH = withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubHH"), {212, 92, 36, 22}), {},
                         captionPlace({250, 92, 36, 22}), QStringLiteral("時間"));

@@ -7,6 +7,8 @@
 #include "ui/parts/WindowParts.h"
 #include "ui/preferences/FilePathSet.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int RowStep = 24;
@@ -58,8 +60,14 @@ PrefGeneralPage::PathRow PrefGeneralPage::addPathRow(int top, const QString &lab
     row.box = makeTextBox(this, QStringLiteral("txt") + suffix, {152, top, 243, 22});
     row.box->setReadOnly(true);
     selectAllOnFocus(row.box);
+    captionOf(row.label, row.box);
     row.choose =
         makeButton(this, QStringLiteral("btnFile") + suffix, {399, top, 28, 22}, QStringLiteral(".."));
+    // The row's buttons are alike in every row: their names say which file they act on.
+    row.test->setAccessibleName(
+        QCoreApplication::translate("PrefGeneralPage", "%1を%2").arg(label, testCaption));
+    row.choose->setAccessibleName(
+        QCoreApplication::translate("PrefGeneralPage", "%1のファイルを選択").arg(label));
     return row;
 }
 

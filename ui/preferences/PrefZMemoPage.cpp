@@ -4,12 +4,16 @@
 #include "engine/notify/ZMemo.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
+
 PrefZMemoPage::PrefZMemoPage(AppContext &ctx, QWidget *parent)
     : PrefExchangePage(ctx, parent, QStringLiteral("chkDSCP"),
                        QStringLiteral("ZMemo上で動作するスクリプトと連動させる")) {
     makeHeading(this, {0, 26, 427, 18}, QStringLiteral(" メッセージを受信できるZMemoスクリプト"));
     lstScript = makeList(this, QStringLiteral("lstScript"), {0, 46, 427, 70});
     lstScript->setSelectionMode(QAbstractItemView::NoSelection);
+    lstScript->setAccessibleName(
+        QCoreApplication::translate("PrefZMemoPage", "メッセージを受信できるZMemoスクリプト"));
     cmdScan = makeButton(this, QStringLiteral("cmdScan"), {0, 120, 200, 24},
                          QStringLiteral("スクリプトをスキャン"));
     cmdSendTest =

@@ -4,6 +4,7 @@
 #include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 #include "engine/ListTexts.h"
+#include "ui/parts/Shortcuts.h"
 #include "ui/parts/WindowParts.h"
 #include "ui/windows/SoundSwitch.h"
 
@@ -23,15 +24,41 @@ FrmMini::FrmMini(AppContext &ctx, Scheduler &scheduler, QWidget *parent)
     setWindowTitle(QStringLiteral("Norvane"));
     buildLayout();
     connectControls();
-    scheduler_.addShownEntries(
-        [this] { return namesEntry(MiniRecIndex) ? QList<qsizetype>{MiniRecIndex} : QList<qsizetype>{}; });
+    buildKeys();
+    connect(&scheduler_, &Scheduler::shownEntriesWanted, this, [this](QList<EntryId> &shown) {
+        if (shown_ != NoEntry)
+            shown.append(shown_);
+    });
+    connect(&ctx_.TimeTable, &EntryTable::entriesMoved, this, &FrmMini::followTable);
+}
+
+qint32 FrmMini::MiniRecIndex() const {
+    const qsizetype index = ctx_.TimeTable.indexOf(shown_);
+    return index >= 0 ? qint32(index) : shownIndex_;
+}
+
+void FrmMini::setMiniRecIndex(qint32 index) {
+    shownIndex_ = index;
+    shown_ = ctx_.TimeTable.idAt(index);
+}
+
+// A sort moves the entry shown, which the window keeps; a removal of it shows the entry that took
+// its place, or the last one. Without an entry the window keeps the index, where the clock's new
+// entries are shown once sorted.
+void FrmMini::followTable() {
+    if (const qsizetype index = ctx_.TimeTable.indexOf(shown_); index >= 0)
+        shownIndex_ = qint32(index);
+    else if (shown_ != NoEntry)
+        setMiniRecIndex(qint32(std::min<qsizetype>(shownIndex_, ctx_.TimeTable.size() - 1)));
 }
 
 void FrmMini::buildLayout() {
     btnSet = makePictureButton(this, QStringLiteral("btnSet"), {88, 0, 29, 25}, QStringLiteral("wrench.svg"),
-                               QStringLiteral("設定"));
+                               tr("設定"));
+    btnSet->setAccessibleName(tr("設定"));
     Command4 = makePictureButton(this, QStringLiteral("Command4"), {120, 0, 29, 25},
-                                 QStringLiteral("arrows-out.svg"), QStringLiteral("フルサイズ画面"));
+                                 QStringLiteral("arrows-out.svg"), tr("フルサイズ画面"));
+    Command4->setAccessibleName(tr("フルサイズ画面"));
 
     titleLabels.append(
         makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17}, QStringLiteral("残り時間")));
@@ -69,13 +96,30 @@ void FrmMini::buildLayout() {
                           QStringLiteral("arrow-right.svg"), {}, QStringLiteral("arrow-right-disabled.svg"));
     btnOK = makePictureButton(this, QStringLiteral("btnOK"), {12, 192, 125, 25}, QStringLiteral("erase.svg"),
                               {}, QStringLiteral("erase-disabled.svg"));
+    btnPrev->setAccessibleName(tr("前の予定"));
+    btnNext->setAccessibleName(tr("次の予定"));
+    btnOK->setAccessibleName(tr("消去"));
+}
+
+// Left and Right step as the arrows do, Delete is 消去 while it is enabled. The controls were made
+// in reading order, which is their Tab order.
+void FrmMini::buildKeys() {
+    bindShortcut(Command4, QKeySequence(Qt::CTRL | Qt::Key_M));
+    bindShortcut(btnSet, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_PageUp})
+        bindKey(this, QKeySequence(key), [this] { miniPrev(); });
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown})
+        bindKey(this, QKeySequence(key), [this] { miniNext(); });
+    bindKey(this, QKeySequence(Qt::Key_Delete), [this] { btnOK->click(); });
+    bindQuit(this);
 }
 
 void FrmMini::connectControls() {
     connect(&scheduler_, &Scheduler::secondTurned, this, &FrmMini::viewTimeMiniRealTime);
     connect(&scheduler_, &Scheduler::tableChanged, this, [this] {
-        showminiRec(MiniRecIndex);
-        setMiniRecPos(MiniRecIndex);
+        setMiniRecIndex(MiniRecIndex());
+        showminiRec(MiniRecIndex());
+        setMiniRecPos(MiniRecIndex());
     });
     connect(Command4, &QToolButton::clicked, this, &FrmMini::fullSizeRequested);
     connect(btnSet, &QToolButton::clicked, this, &FrmMini::preferencesRequested);
@@ -89,7 +133,7 @@ void FrmMini::miniSize(QPoint at) {
     const ProcedureScope procedure(ctx_, QStringLiteral("miniSize"));
     move(at);
     setSoundBox(ctx_.settings.UseWav);
-    MiniRecIndex = 0;
+    setMiniRecIndex(0);
     showminiRec(0);
     setMiniRecPos(0);
     show();
@@ -137,29 +181,28 @@ void FrmMini::setMiniRecPos(qint32 index) {
 
 void FrmMini::miniPrev() {
     const ProcedureScope procedure(ctx_, QStringLiteral("miniPrev"));
-    if (MiniRecIndex > 0) {
-        --MiniRecIndex;
-        setMiniRecPos(MiniRecIndex);
-        showminiRec(MiniRecIndex);
+    if (const qint32 index = MiniRecIndex(); index > 0) {
+        setMiniRecIndex(index - 1);
+        setMiniRecPos(index - 1);
+        showminiRec(index - 1);
     }
 }
 
 void FrmMini::miniNext() {
     const ProcedureScope procedure(ctx_, QStringLiteral("miniNext"));
-    if (qsizetype(MiniRecIndex) < ctx_.TimeTable.size() - 1) {
-        ++MiniRecIndex;
-        setMiniRecPos(MiniRecIndex);
-        showminiRec(MiniRecIndex);
+    if (const qint32 index = MiniRecIndex(); qsizetype(index) < ctx_.TimeTable.size() - 1) {
+        setMiniRecIndex(index + 1);
+        setMiniRecPos(index + 1);
+        showminiRec(index + 1);
     }
 }
 
 void FrmMini::miniDel() {
     const ProcedureScope procedure(ctx_, QStringLiteral("miniDel"));
-    scheduler_.editing().deleteEntry(MiniRecIndex);
-    if (qsizetype(MiniRecIndex) >= ctx_.TimeTable.size())
-        --MiniRecIndex;
-    setMiniRecPos(MiniRecIndex);
-    showminiRec(MiniRecIndex);
+    // The window follows the removal to the entry that took the deleted one's place, or the last.
+    scheduler_.editing().deleteEntry(MiniRecIndex());
+    setMiniRecPos(MiniRecIndex());
+    showminiRec(MiniRecIndex());
 }
 
 // Only the countdown and the delete button change with the second.
@@ -170,8 +213,8 @@ void FrmMini::viewTimeMiniRealTime() {
         return;
     }
     const LocalDateTime now = ctx_.clock.now();
-    if (namesEntry(MiniRecIndex)) {
-        const TimeTableEntry &entry = ctx_.TimeTable.at(MiniRecIndex);
+    if (const qint32 index = MiniRecIndex(); namesEntry(index)) {
+        const TimeTableEntry &entry = ctx_.TimeTable.at(index);
         lblTime->setText(countdownText(ctx_, now, entry, Countdown::TimeOfDay));
         btnOK->setEnabled(!IsEntryPending(ctx_, now, entry.dueAt, entry.category));
     } else {

@@ -24,9 +24,12 @@ class FrmMini : public FixedWindow {
     void setSoundBox(bool on);
     bool soundBoxChecked() const { return chkWav->isChecked(); }
 
-    // The table index of the entry shown; checked against the table before every use, since
-    // the table changes under it.
-    qint32 MiniRecIndex = 0;
+    // The table index of the entry shown now. The window holds the entry itself, which it
+    // follows through sorts; when the entry leaves the table, the one that took its place is
+    // shown. Without an entry it is the index where one would be shown (-1 after the last was
+    // deleted), checked against the table before every use.
+    qint32 MiniRecIndex() const;
+    void setMiniRecIndex(qint32 index);
 
   signals:
     // btnSet: the user asks for the preferences dialog.
@@ -37,12 +40,16 @@ class FrmMini : public FixedWindow {
   private:
     void buildLayout();
     void connectControls();
+    void buildKeys();
     bool namesEntry(qint32 index) const { return index >= 0 && index < ctx_.TimeTable.size(); }
+    void followTable();
 
     AppContext &ctx_;
     Scheduler &scheduler_;
     // Where the completion time and the category may widen to show a long text whole.
     QRect valueRoom_;
+    EntryId shown_ = NoEntry;
+    qint32 shownIndex_ = 0;
 
     QLabel *lblTime = nullptr;
     QLabel *lblEst = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ListTexts.h"
 #include "engine/PresetButtons.h"
 #include "engine/TimeEntry.h"
+#include "ui/parts/Accessibility.h"
 #include "ui/parts/WindowParts.h"
 #include "ui/windows/SoundSwitch.h"
 
@@ -28,13 +29,13 @@ FrmTop::FrmTop(AppContext &ctx, Scheduler &scheduler, QWidget *parent)
     buildLayout();
     connectControls();
     connectEditors();
-    editing_.selectionEnded = [this] { hideSelection(); };
-    scheduler_.addShownEntries([this] {
-        QList<qsizetype> shown;
-        for (qsizetype i = qsizetype(TopPage) * RowsPerPage;
-             i < std::min(ctx_.TimeTable.size(), (qsizetype(TopPage) + 1) * RowsPerPage); ++i)
-            shown.append(i);
-        return shown;
+    buildKeys();
+    connect(&editing_, &TopEditing::selectionEnded, this, &FrmTop::hideSelection);
+    connect(&editing_, &TopEditing::selectionMoved, this, &FrmTop::followSelection);
+    connect(&scheduler_, &Scheduler::shownEntriesWanted, this, [this](QList<EntryId> &shown) {
+        for (int r = 0; r < RowsPerPage; ++r)
+            if (const EntryId id = ctx_.TimeTable.idAt(qsizetype(TopPage) * RowsPerPage + r))
+                shown.append(id);
     });
     connect(&scheduler_, &Scheduler::secondTurned, this, &FrmTop::viewTimeTableRealTime);
     connect(&scheduler_, &Scheduler::tableChanged, this, [this] { viewTimeTable(TopPage); });
@@ -67,6 +68,27 @@ void FrmTop::buildLayout() {
 }
 
 void FrmTop::buildRows() {
+    // Made before the rows' labels, so that it lies behind them and their clicks stay theirs. It
+    // presents the labels to a screen reader as a table, in their place.
+    EntryListView::Source table;
+    std::copy(titleLabels.begin(), titleLabels.end(), table.headers.begin());
+    table.rowCount = [this] {
+        return int(
+            std::clamp<qsizetype>(ctx_.TimeTable.size() - qsizetype(TopPage) * RowsPerPage, 0, RowsPerPage));
+    };
+    table.cell = [this](int row, int column) -> QLabel * {
+        const std::array<ClickableLabel *, RowsPerPage> *columns[] = {&lblTime, &lblEst, &lblCat, &lblMemo};
+        return columns[column]->at(row);
+    };
+    table.selectedRow = [this] {
+        const qsizetype row = qsizetype(TopSelected()) - qsizetype(TopPage) * RowsPerPage;
+        return TopSelected() >= 0 && row < RowsPerPage ? int(row) : -1;
+    };
+    lstRows = new EntryListView(this, std::move(table));
+    lstRows->setObjectName(QStringLiteral("lstRows"));
+    lstRows->setGeometry(40, rowTop(0), 497, rowTop(RowsPerPage) + 1 - rowTop(0));
+    lstRows->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lstRows->setFocusPolicy(Qt::TabFocus);
     const auto cell = [this](const QString &name, int r, QRect geometry) {
         auto *label = new ClickableLabel(this);
         placeLabel(label, name + u'(' + QString::number(r) + u')', geometry);
@@ -80,7 +102,11 @@ void FrmTop::buildRows() {
         lblMemo[r] = cell(QStringLiteral("lblMemo"), r, {296, rowTop(r), 241, 21});
         for (QLabel *editable : {lblEst[r], lblCat[r], lblMemo[r]})
             editable->setToolTip(EditableTip);
+        for (QLabel *shown : {lblTime[r], lblEst[r], lblCat[r], lblMemo[r]})
+            leaveUnlisted(shown);
     }
+    for (QLabel *title : std::as_const(titleLabels))
+        leaveUnlisted(title);
 }
 
 // Laid over the rows and hidden while no row is selected; their heights follow the selected row.
@@ -95,12 +121,15 @@ void FrmTop::buildEditors() {
     // Behind the row's labels; a click on it is a click on the window.
     shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpSelect->lower();
+    // The table marks the selected row itself.
+    leaveUnlisted(shpSelect);
 
     btnDel = new QPushButton(QStringLiteral("X"), this);
     btnDel->setObjectName(QStringLiteral("btnDel"));
     btnDel->resize(17, 17);
     btnDel->setToolTip(QStringLiteral("予定を削除します。"));
-    btnDel->setFocusPolicy(Qt::NoFocus);
+    btnDel->setFocusPolicy(Qt::TabFocus);
+    btnDel->setAccessibleName(tr("予定を削除"));
 
     cboCat = new QComboBox(this);
     cboCat->setObjectName(QStringLiteral("cboCat"));
@@ -114,34 +143,36 @@ void FrmTop::buildEditors() {
     hideSelection();
 }
 
-// The preset buttons wait for start-up's refresh.
+// The preset buttons wait for start-up's refresh. A picture button's name says what it does.
 void FrmTop::buildButtons() {
-    Command3 = makePictureButton(this, QStringLiteral("Command3"), {440, 4, 25, 25},
-                                 QStringLiteral("plus.svg"), QStringLiteral("予定を追加"));
-    btnPref = makePictureButton(this, QStringLiteral("btnPref"), {468, 4, 25, 25},
-                                QStringLiteral("wrench.svg"), QStringLiteral("設定"));
-    btnKazu = makePictureButton(this, QStringLiteral("btnKazu"), {496, 4, 25, 25},
-                                QStringLiteral("tally.svg"), QStringLiteral("数取り器"));
-    btnRepair = makePictureButton(this, QStringLiteral("btnRepair"), {524, 4, 25, 25},
-                                  QStringLiteral("crane.svg"), QStringLiteral("入渠時間計算"));
-    Command8 = makePictureButton(this, QStringLiteral("Command8"), {552, 4, 25, 25},
-                                 QStringLiteral("arrows-in.svg"), QStringLiteral("コンパクト画面"));
-    delFin = makePictureButton(this, QStringLiteral("delFin"), {8, 260, 109, 25},
-                               QStringLiteral("remove-finished.svg"),
-                               QStringLiteral("完了した予定を除去します。"));
+    const auto button = [this](const char *name, QRect geometry, const char *picture, const QString &action,
+                               const QString &toolTip, const char *disabledPicture = "") {
+        QToolButton *made =
+            makePictureButton(this, QString::fromLatin1(name), geometry, QString::fromLatin1(picture),
+                              toolTip, QString::fromLatin1(disabledPicture));
+        made->setAccessibleName(action);
+        return made;
+    };
+    Command3 = button("Command3", {440, 4, 25, 25}, "plus.svg", tr("予定を追加"), tr("予定を追加"));
+    btnPref = button("btnPref", {468, 4, 25, 25}, "wrench.svg", tr("設定"), tr("設定"));
+    btnKazu = button("btnKazu", {496, 4, 25, 25}, "tally.svg", tr("数取り器"), tr("数取り器"));
+    btnRepair = button("btnRepair", {524, 4, 25, 25}, "crane.svg", tr("入渠時間計算"), tr("入渠時間計算"));
+    Command8 =
+        button("Command8", {552, 4, 25, 25}, "arrows-in.svg", tr("コンパクト画面"), tr("コンパクト画面"));
+    delFin = button("delFin", {8, 260, 109, 25}, "remove-finished.svg", tr("完了分を除去"),
+                    tr("完了した予定を除去します。"));
     for (int i = 0; i < int(btnPriset.size()); ++i) {
         btnPriset[i] = makePictureButton(
             this, QStringLiteral("btnPriset(") + QString::number(i) + u')', {144 + 28 * i, 260, 25, 25},
             QStringLiteral("digit") + QString::number(i + 1) + QStringLiteral(".svg"),
             QStringLiteral("予定を追加"));
+        btnPriset[i]->setAccessibleName(tr("プリセット%1").arg(i + 1));
         btnPriset[i]->setEnabled(false);
     }
-    btnTopPrev = makePictureButton(this, QStringLiteral("btnTopPrev"), {452, 260, 25, 25},
-                                   QStringLiteral("arrow-left.svg"), QStringLiteral("前のページ"),
-                                   QStringLiteral("arrow-left-disabled.svg"));
-    btnTopNext = makePictureButton(this, QStringLiteral("btnTopNext"), {552, 260, 25, 25},
-                                   QStringLiteral("arrow-right.svg"), QStringLiteral("次のページ"),
-                                   QStringLiteral("arrow-right-disabled.svg"));
+    btnTopPrev = button("btnTopPrev", {452, 260, 25, 25}, "arrow-left.svg", tr("前のページ"),
+                        tr("前のページ"), "arrow-left-disabled.svg");
+    btnTopNext = button("btnTopNext", {552, 260, 25, 25}, "arrow-right.svg", tr("次のページ"),
+                        tr("次のページ"), "arrow-right-disabled.svg");
     presetRow_ = new PresetButtonRow(ctx_, btnPriset, this);
 }
 
@@ -196,6 +227,7 @@ void FrmTop::viewTimeTable(qint32 page) {
         }
     }
     lblPage->setText(pageText(page, table.size()));
+    lstRows->rowsChanged();
 }
 
 void FrmTop::viewTimeTableRealTime() {
@@ -300,12 +332,7 @@ void FrmTop::showChoice(int row, const RowChoice &choice) {
     }
     TimeEditCheck();
 
-    const int y = rowTop(row);
-    shpSelect->move(8, y - 4);
-    btnDel->move(12, y - 2);
-    cboCat->move(204, y - 4);
-    txtMemo->move(292, y - 4);
-    fraTime->move(124, row >= 7 ? y - 52 : y + 16);
+    placeSelection(row);
     shpSelect->show();
     btnDel->show();
     dropEditorFocus();
@@ -315,6 +342,26 @@ void FrmTop::showChoice(int row, const RowChoice &choice) {
     btnDel->raise();
     for (QWidget *editor : editors())
         editor->raise();
+    lstRows->selectionChanged();
+}
+
+void FrmTop::placeSelection(int row) {
+    const int y = rowTop(row);
+    shpSelect->move(8, y - 4);
+    btnDel->move(12, y - 2);
+    cboCat->move(204, y - 4);
+    txtMemo->move(292, y - 4);
+    fraTime->move(124, row >= 7 ? y - 52 : y + 16);
+}
+
+// The selected entry moved in the table: the bar and its editor go with it while it stays on the
+// page shown; an entry that left the page can no longer be seen selected.
+void FrmTop::followSelection() {
+    const qsizetype row = qsizetype(editing_.TopSelected()) - qsizetype(TopPage) * RowsPerPage;
+    if (row >= 0 && row < RowsPerPage)
+        placeSelection(int(row));
+    else
+        outClick();
 }
 
 void FrmTop::outClick() {
@@ -325,6 +372,7 @@ void FrmTop::hideSelection() {
     shpSelect->hide();
     btnDel->hide();
     hideEditors();
+    lstRows->selectionChanged();
 }
 
 void FrmTop::hideEditors() {
@@ -335,12 +383,12 @@ void FrmTop::hideEditors() {
 
 // Qt hands the focus of a widget it hides to the next one in creation order (the year box, the
 // sound box), where a stray key would change what the user never chose. An editor opens and
-// closes without the focus; the user clicks where to type.
+// closes without taking the focus from the mouse; a closing editor gives it back to the list.
 void FrmTop::dropEditorFocus() {
     QWidget *focused = focusWidget();
     for (QWidget *editor : editors())
         if (focused && (focused == editor || editor->isAncestorOf(focused)))
-            focused->clearFocus();
+            lstRows->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmTop::cboCatClick() {

@@ -6,6 +6,7 @@
 #include "ui/dialogs/FrmTime.h"
 #include "ui/parts/ClickableLabel.h"
 #include "ui/parts/FixedWindow.h"
+#include "ui/windows/EntryListView.h"
 #include "ui/windows/PresetButtonRow.h"
 #include "ui/windows/TimePanel.h"
 
@@ -85,16 +86,27 @@ class FrmTop : public FixedWindow {
   protected:
     // A click on the window's background ends the selection.
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Enter and Escape that the memo box and the category list leave unused close them.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void buildLayout();
     void buildRows();
     void buildButtons();
     void buildEditors();
+    // FrmTopKeys.cpp: the list's keys, the window's shortcuts and the reading order.
+    void buildKeys();
+    void setReadingOrder();
+    bool listKey(const QKeyEvent *key);
+    void stepSelection(int step);
+    void showPage(qint32 page);
+    void openEditor(TopColumn column);
     void connectControls();
     void connectEditors();
     void showSortedFirstPage();
     void showChoice(int row, const RowChoice &choice);
+    void placeSelection(int row);
+    void followSelection();
     void hideSelection();
     void hideEditors();
     void dropEditorFocus();
@@ -115,6 +127,8 @@ class FrmTop : public FixedWindow {
     std::unique_ptr<FrmTime> frmTime_;
     PresetButtonRow *presetRow_ = nullptr;
 
+    // The list's focus stop, laid over the rows and behind them.
+    EntryListView *lstRows = nullptr;
     std::array<ClickableLabel *, RowsPerPage> lblTime{};
     std::array<ClickableLabel *, RowsPerPage> lblEst{};
     std::array<ClickableLabel *, RowsPerPage> lblCat{};

@@ -3,6 +3,7 @@
 #include "data/ProcedureScope.h"
 #include "engine/PresetButtons.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 PresetButtonRow::PresetButtonRow(AppContext &ctx, const Buttons &buttons, QWidget *window)
@@ -25,18 +26,29 @@ void PresetButtonRow::refresh() {
     for (int i = 0; i < int(btnPriset.size()); ++i) {
         btnPriset[i]->setEnabled(hasLivePresets(ctx_, i));
         btnPriset[i]->setToolTip(presetToolTip(ctx_, i));
+        // What the button starts, for a listener as for the mouse.
+        btnPriset[i]->setAccessibleDescription(presetToolTip(ctx_, i));
     }
 }
 
-// The right button acts on its press, as the left one does on its click.
+// The right button acts on its press, as the left one does on its click; the menu key and
+// Shift+F10 open the menu of the button that has the focus.
 bool PresetButtonRow::eventFilter(QObject *watched, QEvent *event) {
+    const auto found = std::find(btnPriset.begin(), btnPriset.end(), watched);
+    if (found == btnPriset.end() || !(*found)->isEnabled())
+        return false;
+    const int index = int(found - btnPriset.begin());
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        openMenu(index, (*found)->mapToGlobal(QPoint(0, (*found)->height())));
+        return true;
+    }
     if (event->type() != QEvent::MouseButtonPress)
         return false;
     const auto *press = static_cast<QMouseEvent *>(event);
-    const auto found = std::find(btnPriset.begin(), btnPriset.end(), watched);
-    if (press->button() != Qt::RightButton || found == btnPriset.end() || !(*found)->isEnabled())
+    if (press->button() != Qt::RightButton)
         return false;
-    openMenu(int(found - btnPriset.begin()), press->globalPosition().toPoint());
+    openMenu(index, press->globalPosition().toPoint());
     return true;
 }
 

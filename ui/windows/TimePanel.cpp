@@ -3,6 +3,7 @@
 #include "ui/parts/WindowParts.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 TimePanel::TimePanel(QWidget *parent) : QFrame(parent) {
     setObjectName(QStringLiteral("fraTime"));
@@ -29,9 +30,13 @@ TimePanel::TimePanel(QWidget *parent) : QFrame(parent) {
 
     btnTime = makeButton(this, QStringLiteral("btnTime"), {344, 24, 49, 21}, QStringLiteral("設定"));
     btnTimeClose = makeButton(this, QStringLiteral("btnTimeClose"), {400, 0, 17, 17}, QStringLiteral("X"));
+    // Opened by keyboard, the panel starts at its first box.
+    setFocusProxy(txtYYYY);
+    btnTimeClose->setAccessibleName(tr("日時の編集を閉じる"));
     for (QPushButton *button : {btnTime, btnTimeClose}) {
         button->setFont(labelFont());
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, not taken by a click: the mouse leaves the focus where it was.
+        button->setFocusPolicy(Qt::TabFocus);
     }
     connect(btnTime, &QPushButton::clicked, this, &TimePanel::storeClicked);
     connect(btnTimeClose, &QPushButton::clicked, this, &TimePanel::closeClicked);
@@ -44,6 +49,21 @@ QLineEdit *TimePanel::addBox(const QString &name, QRect geometry, int maxLength,
     box->setFont(labelFont());
     connect(box, &QLineEdit::textChanged, this, &TimePanel::textsChanged);
     return box;
+}
+
+void TimePanel::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (btnTime->isEnabled())
+            emit storeClicked();
+        break;
+    case Qt::Key_Escape:
+        emit closeClicked();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 DateTimeTexts TimePanel::texts() const {

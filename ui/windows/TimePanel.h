@@ -18,6 +18,10 @@ class TimePanel : public QFrame {
     DateTimeTexts texts() const;
     void setTexts(const DateTimeTexts &texts);
     void setStoreEnabled(bool enabled) { btnTime->setEnabled(enabled); }
+    // The boxes and the two buttons in reading order.
+    QList<QWidget *> tabStops() const {
+        return {txtYYYY, txtMonth, txtDD, txtHH, txtMM, txtSS, btnTime, btnTimeClose};
+    }
 
   signals:
     void textsChanged();
@@ -29,6 +33,8 @@ class TimePanel : public QFrame {
     // selection and close the panel under the user's hand.
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    // Enter stores as "設定" does (while it may), Escape closes as "X" does.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     QLineEdit *addBox(const QString &name, QRect geometry, int maxLength, const QString &unitName, int unitX,
