@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 #include <iostream>
 
-int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp) {
+int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp, Clock *clock) {
     const CommandLine commandLine = readCommandLine(argc, argv, std::cout);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
@@ -31,11 +31,12 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString dataFolder =
         chooseDataFolder(executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    SystemClock clock;
+    SystemClock systemClock;
     DialogPrompts prompts;
     ThreadedSoundPlayer sound([executableFolder] { return loadSoundModule(executableFolder); });
     Program program(executableFolder, dataFolder,
-                    {clock, prompts, sound, [](int code) { QCoreApplication::exit(code); },
+                    {clock ? *clock : systemClock, prompts, sound,
+                     [](int code) { QCoreApplication::exit(code); },
                      [](const QString &text) { platform::reportToSystemLog(text.toStdString()); }});
     app.onUnexpectedError = [&program](std::exception_ptr error) {
         program.ReportFatalError(fatalErrorText(program.context().CurrentProcName, error));
