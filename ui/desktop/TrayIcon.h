@@ -7,6 +7,7 @@
 #include <functional>
 
 class TrayIcon : public QObject {
+    Q_OBJECT
   public:
     TrayIcon(const QString &tip, std::function<void()> toggleWindowInUse, std::function<void()> exitProgram,
              QObject *parent = nullptr);
