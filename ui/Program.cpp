@@ -271,7 +271,6 @@ void Program::LastProc(Attendance attendance) {
         else
             seams_.systemLog(text);
     };
-    hideWindows();
     try {
         const ProcedureScope procedure(ctx_, QStringLiteral("LastProc"));
         writeEverything(reportFailure);
@@ -279,14 +278,16 @@ void Program::LastProc(Attendance attendance) {
         endAfterFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()), attendance);
         return;
     }
-    // A new start may take over as soon as the files are written; exchanges still under way get
-    // their short grace after that.
+    // Only after the files: a window that hides wakes the clock, whose tick would change the
+    // tables under the writing. A new start may take over as soon as the files are written;
+    // exchanges still under way get their short grace after that.
+    hideWindows();
     releaseHeld();
     scheduler_->finishExchanges();
     seams_.endProcess(0);
 }
 
-// The user sees the program gone at once, before the files and a hung exchange take their time.
+// The user sees the program gone before a hung exchange takes its time.
 void Program::hideWindows() {
     for (QWidget *window :
          std::initializer_list<QWidget *>{top_.get(), mini_.get(), repair_.get(), count_.get(), pref_.get()})

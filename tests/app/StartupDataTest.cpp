@@ -2,6 +2,7 @@
 #include "TestWorld.h"
 #include "data/TimeTable.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,9 +138,14 @@ TEST(StartupData, LogIsReadOnFirstUseAndNumberingContinues) {
 // runs the program's context stays as it was, and afterwards it holds the tables and the files
 // to keep, as a plain load would have left them.
 TEST(StartupData, TablesReadApartJoinTheContextAfterWhatRanMeanwhile) {
+    // The reading thread's event loop runs only beside an application object, as in the program.
+    int argc = 1;
+    char name[] = "app_tests";
+    char *argv[] = {name};
+    const QCoreApplication app(argc, argv);
     TestWorld world;
     world.writeBytes(u"norvane.dat"_qs, "0\t2014/07/02 10:00:00\t3\t\tkept\r\n");
-    world.writeBytes(u"nvkazu.dat"_qs, "x\t0\ta\r\n");
+    world.writeBytes(u"nvkazu.dat"_qs, "1\t0\ta\r\nx\t99999999999\td\r\n");
     bool untouchedMeanwhile = false;
     loadDataFilesWhile(world.ctx, [&] {
         untouchedMeanwhile = world.ctx.TimeTable.isEmpty() && world.ctx.Categories.isEmpty() &&

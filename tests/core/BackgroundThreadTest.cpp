@@ -1,6 +1,7 @@
 // The one way the program runs work off the GUI thread, and its one shutdown rule.
 #include "core/BackgroundThread.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,16 @@
 
 namespace {
 
-TEST(BackgroundThread, RunsItsWorkInOrderOnAThreadOfItsOwn) {
+// A thread's event loop runs only beside an application object, as in the program.
+class BackgroundThreadTest : public testing::Test {
+  protected:
+    int argc = 1;
+    char name[16] = "core_tests";
+    char *argv[1] = {name};
+    QCoreApplication app{argc, argv};
+};
+
+TEST_F(BackgroundThreadTest, RunsItsWorkInOrderOnAThreadOfItsOwn) {
     BackgroundThread thread(QStringLiteral("worker"));
     std::vector<int> done;
     std::vector<QThread *> threads;
@@ -32,7 +42,7 @@ TEST(BackgroundThread, RunsItsWorkInOrderOnAThreadOfItsOwn) {
 
 // A piece that hangs is waited for no longer than the bound; what was queued behind it never
 // runs, not even once the hung piece returns; and nothing handed over later runs either.
-TEST(BackgroundThread, ShutdownLetsAHungPieceGoAndDropsWhatWaitsBehindIt) {
+TEST_F(BackgroundThreadTest, ShutdownLetsAHungPieceGoAndDropsWhatWaitsBehindIt) {
     auto release = std::make_shared<std::promise<void>>();
     auto started = std::make_shared<std::promise<QThread *>>();
     auto behind = std::make_shared<std::atomic<bool>>(false);
