@@ -1,6 +1,7 @@
 #include "StartupData.h"
 
 #include "ReferenceData.h"
+#include "core/BackgroundThread.h"
 #include "data/Categories.h"
 #include "data/Counters.h"
 #include "data/Log.h"
@@ -8,9 +9,23 @@
 #include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 
-#include <QSignalBlocker>
+#include <future>
 
 namespace {
+
+// The tables that loadDataFiles fills, with the files it found to keep.
+void takeLoadedTables(AppContext &ctx, AppContext &loaded) {
+    ctx.Categories = std::move(loaded.Categories);
+    ctx.SubCategories = std::move(loaded.SubCategories);
+    ctx.CounterNotes = std::move(loaded.CounterNotes);
+    ctx.ServerEvents = std::move(loaded.ServerEvents);
+    ctx.TimeTable.replaceWith(loaded.TimeTable);
+    ctx.Counters = std::move(loaded.Counters);
+    ctx.LogTable = std::move(loaded.LogTable);
+    ctx.Presets = std::move(loaded.Presets);
+    ctx.LegacyPresets = loaded.LegacyPresets;
+    ctx.filesToKeep.insert(loaded.filesToKeep);
+}
 
 // The counter window always shows six counters.
 constexpr qsizetype counterRows = 6;
@@ -55,20 +70,39 @@ void loadDataFiles(AppContext &ctx) {
     kazNoteData(ctx);
     rebuildServerEvents(ctx);
 
-    {
-        // Read on a thread of its own while the windows are built and connect to the table: they
-        // hear nothing until it is complete and they draw it.
-        const QSignalBlocker quiet(ctx.TimeTable);
+    ctx.TimeTable.clear();
+    if (!inputData(ctx))
         ctx.TimeTable.clear();
-        if (!inputData(ctx))
-            ctx.TimeTable.clear();
-    }
 
     loadCounters(ctx);
 
     deferLogLoading(ctx);
 
     loadPresets(ctx);
+}
+
+void loadDataFilesWhile(AppContext &ctx, const std::function<void()> &meanwhile) {
+    AppContext loaded(ctx.dataFolder, ctx.executableFolder, ctx.clock, ctx.prompts);
+    loaded.settings = ctx.settings;
+    std::packaged_task<void()> load([&loaded] { loadDataFiles(loaded); });
+    std::future<void> done = load.get_future();
+    BackgroundThread reader(QStringLiteral("start-up load"));
+    reader.post([&load] { load(); });
+    try {
+        meanwhile();
+    } catch (...) {
+        done.wait(); // the reader works on this frame's objects
+        throw;
+    }
+    try {
+        done.get();
+    } catch (...) {
+        ctx.CurrentProcName = loaded.CurrentProcName;
+        throw;
+    }
+    // The reading is over: the thread only has to return from it.
+    reader.finish(std::chrono::seconds(1));
+    takeLoadedTables(ctx, loaded);
 }
 
 bool saveDataFiles(AppContext &ctx, const std::function<void(const QString &)> &reportFailure) {

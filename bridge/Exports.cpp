@@ -4,6 +4,7 @@
 
 #include "DscpPort.h"
 #include "Exchange.h"
+#include "ExchangeLimits.h"
 #include "RunningPrograms.h"
 #include "Socket.h"
 
@@ -44,7 +45,9 @@ int32_t exchangeAfterCheck(const Peer &peer, const char *host, int32_t port, con
     if (isLocalHost(host) && !peer.runs())
         copyOut(peer.notAlive, output);
     else
-        copyOut(mbr::exchange(host, static_cast<std::uint16_t>(port), request, peer.replyEnd), output);
+        copyOut(mbr::exchange(host, static_cast<std::uint16_t>(port), request, peer.replyEnd,
+                              mbr::resolveIPv4, mbr::exchangeLimits()),
+                output);
     return 0;
 }
 

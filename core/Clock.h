@@ -3,6 +3,8 @@
 
 #include "core/LocalDateTime.h"
 
+#include <atomic>
+
 class Clock {
   public:
     virtual ~Clock() = default;
@@ -12,17 +14,21 @@ class Clock {
 class SystemClock final : public Clock {
   public:
     // Twenty ticks a second ask for the time: the offset from UTC is looked up once a minute, the
-    // granularity of every daylight-saving change, instead of at every call.
+    // granularity of every daylight-saving change, instead of at every call. Any thread may ask:
+    // the minute and its offset are kept together in one atomic word.
     LocalDateTime now() const override {
         const qint64 utc = QDateTime::currentSecsSinceEpoch();
-        if (utc / 60 != offsetMinute_) {
-            offsetMinute_ = utc / 60;
-            offset_ = QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc();
+        const qint64 minute = utc / 60;
+        qint64 cached = cache_.load(std::memory_order_relaxed);
+        if (cached >> 32 != minute) {
+            cached = minute << 32 | quint32(QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc());
+            cache_.store(cached, std::memory_order_relaxed);
         }
-        return LocalDateTime::fromWallSecondsSinceEpoch(utc + offset_);
+        return LocalDateTime::fromWallSecondsSinceEpoch(utc + qint32(quint32(cached)));
     }
 
   private:
-    mutable qint64 offsetMinute_ = -1;
-    mutable int offset_ = 0;
+    // The minute since the epoch in the high half, its offset in seconds in the low half; no
+    // minute is -1.
+    mutable std::atomic<qint64> cache_{qint64(-1) << 32};
 };

@@ -36,6 +36,16 @@ void EntryTable::clear() {
     removed(std::exchange(ids_, {}));
 }
 
+void EntryTable::replaceWith(const EntryTable &filled) {
+    ++version_;
+    entries_ = filled.entries_;
+    QList<EntryId> gone = std::exchange(ids_, {});
+    ids_.reserve(entries_.size());
+    for (qsizetype i = 0; i < entries_.size(); ++i)
+        ids_.append(++lastId_);
+    removed(std::move(gone));
+}
+
 void EntryTable::removed(QList<EntryId> ids) {
     if (!ids.isEmpty())
         emit entriesRemoved(ids);

@@ -40,6 +40,9 @@ class EntryTable : public QObject {
     EntryId append(TimeTableEntry entry);
     void removeAt(qsizetype index);
     void clear();
+    // Takes the entries of a table filled apart (the start-up load's), each with an identity of
+    // this table's, so identities stay unique however the entries came in.
+    void replaceWith(const EntryTable &filled);
     // Removes the entries for which remove is true and hands them back in table order.
     QList<TimeTableEntry> takeIf(const std::function<bool(const TimeTableEntry &)> &remove);
     // Stable by completion time; linear when only a few entries were appended to a sorted table.

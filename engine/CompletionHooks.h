@@ -19,6 +19,9 @@ struct CompletedEntry {
     bool operator==(const CompletedEntry &) const = default;
 };
 
+// The outside programs that a completion tells, in the order it tells them.
+enum class OutsideProgram { ZMemo, MascotHost };
+
 struct CompletionHooks {
     SoundPlayer &sound;
     std::function<QString(AppContext &ctx, const QString &message)> NotifyZMemo = ::NotifyZMemo;
@@ -26,14 +29,15 @@ struct CompletionHooks {
                           const QString &memo)>
         SendSstp = ::SendSstp;
     // Flashes the compact window when it is shown, otherwise the main window.
-    std::function<void()> flashVisibleWindow;
+    std::function<void()> flashVisibleWindow = {};
     // Every entry completed since the last call, once at the end of a tick's walk over the table
     // (the shown rows the tick completed just before are among them): entries that fall due in
     // the same tick, or together while the computer slept, make one notification. Not called when
     // nothing completed. The program's clock passes them on as a signal.
-    std::function<void(const QList<CompletedEntry> &entries)> completedTogether;
-    // Runs a completion's exchanges with the two programs, which take the context they are given.
-    // Unset: at once, on the completion's own context; the program's clock puts them on a worker
-    // thread.
-    std::function<void(std::function<void(AppContext &exchangeContext)> exchanges)> runExchanges;
+    std::function<void(const QList<CompletedEntry> &entries)> completedTogether = {};
+    // Runs a completion's exchanges with one of the two programs, which take the context they are
+    // given. Unset: at once, on the completion's own context; the program's clock queues them on
+    // a worker thread of that program's own.
+    std::function<void(OutsideProgram program, std::function<void(AppContext &exchangeContext)> exchanges)>
+        runExchanges = {};
 };

@@ -6,24 +6,35 @@
 
 namespace {
 
-// The notifications as one piece of work, holding copies of everything it sends: it may run on
-// another thread after the entry has moved or gone.
-std::function<void(AppContext &)> notifications(const AppContext &ctx, const CompletionHooks &hooks,
-                                                const QString &name, const QString &memo, LocalDateTime due) {
+// The exchanges hold copies of everything they send: they may run on another thread after the
+// entry has moved or gone.
+void exchangeWith(AppContext &ctx, const CompletionHooks &hooks, OutsideProgram program,
+                  std::function<void(AppContext &)> exchanges) {
+    if (hooks.runExchanges)
+        hooks.runExchanges(program, std::move(exchanges));
+    else
+        exchanges(ctx);
+}
+
+void notifyOutsidePrograms(AppContext &ctx, const CompletionHooks &hooks, const QString &name,
+                           const QString &memo, LocalDateTime due) {
     const AppSettings &settings = ctx.settings;
-    auto notifyZMemo = settings.SendDSCP ? hooks.NotifyZMemo : nullptr;
-    auto sendSstp = settings.SendSSTP ? hooks.SendSstp : nullptr;
-    if (!notifyZMemo && !sendSstp)
-        return nullptr;
-    const QString message = name + QStringLiteral(" // ") + memo + QStringLiteral(" // ") + due.toString();
-    const QString script = completionScript(settings.SstpMsg, name, memo);
-    const qint32 port = SstpPortNumber(settings.PortSSTP);
-    return [notifyZMemo, sendSstp, message, script, port, name, memo](AppContext &exchangeContext) {
-        if (notifyZMemo)
-            notifyZMemo(exchangeContext, message);
-        if (sendSstp)
-            sendSstp(exchangeContext, port, script, name, memo);
-    };
+    if (settings.SendDSCP) {
+        const QString message =
+            name + QStringLiteral(" // ") + memo + QStringLiteral(" // ") + due.toString();
+        exchangeWith(ctx, hooks, OutsideProgram::ZMemo,
+                     [notifyZMemo = hooks.NotifyZMemo, message](AppContext &exchangeContext) {
+                         notifyZMemo(exchangeContext, message);
+                     });
+    }
+    if (settings.SendSSTP) {
+        const QString script = completionScript(settings.SstpMsg, name, memo);
+        const qint32 port = SstpPortNumber(settings.PortSSTP);
+        exchangeWith(ctx, hooks, OutsideProgram::MascotHost,
+                     [sendSstp = hooks.SendSstp, port, script, name, memo](AppContext &exchangeContext) {
+                         sendSstp(exchangeContext, port, script, name, memo);
+                     });
+    }
 }
 
 } // namespace
@@ -34,11 +45,6 @@ void Done_Event(AppContext &ctx, const CompletionHooks &hooks, qint32 category, 
     const QString name = GetCategoryName(ctx, category);
     if (ctx.settings.UseWav)
         hooks.sound.PlayWav(completionSound(ctx.settings, category));
-    if (auto exchanges = notifications(ctx, hooks, name, memo, due)) {
-        if (hooks.runExchanges)
-            hooks.runExchanges(std::move(exchanges));
-        else
-            exchanges(ctx);
-    }
+    notifyOutsidePrograms(ctx, hooks, name, memo, due);
     hooks.flashVisibleWindow();
 }

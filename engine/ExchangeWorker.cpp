@@ -2,8 +2,6 @@
 
 #include "data/ProcedureScope.h"
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 
 namespace {
@@ -26,6 +24,8 @@ class ForwardedPrompts final : public Prompts {
 
 } // namespace
 
+// Owned together by the worker and the exchanges in flight: an exchange let go at shutdown still
+// finishes on this state after the worker is gone.
 struct ExchangeWorker::Shared {
     Shared(AppContext &gui, QObject &side)
         : guiSide(&side), guiContext(&gui), prompts([this](const QString &text, const QString &title) {
@@ -43,71 +43,45 @@ struct ExchangeWorker::Shared {
             guiSide, [gui, action = std::move(action)] { action(*gui); }, Qt::QueuedConnection);
     }
 
-    void run() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [this] { return stopping || !queue.empty(); });
-            if (stopping)
-                return;
-            const Exchanges exchanges = std::move(queue.front());
-            queue.pop_front();
-            running = true;
-            lock.unlock();
-            try {
-                exchanges(context);
-            } catch (...) {
-                toGuiThread(
-                    [error = std::current_exception(), name = context.CurrentProcName](AppContext &ctx) {
-                        // Thrown again under the name of the exchange's procedure that threw it.
-                        const ProcedureScope thrower(ctx, name);
-                        std::rethrow_exception(error);
-                    });
-            }
-            lock.lock();
-            running = false;
-            changed.notify_all();
+    void run(const Exchanges &exchanges) {
+        try {
+            exchanges(context);
+        } catch (...) {
+            toGuiThread([error = std::current_exception(), name = context.CurrentProcName](AppContext &ctx) {
+                // Thrown again under the name of the exchange's procedure that threw it.
+                const ProcedureScope thrower(ctx, name);
+                std::rethrow_exception(error);
+            });
         }
     }
 
     std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<Exchanges> queue;
-    bool running = false;
-    bool stopping = false;
     QObject *guiSide;
     AppContext *guiContext;
     ForwardedPrompts prompts;
     AppContext context;
 };
 
-ExchangeWorker::ExchangeWorker(AppContext &ctx, QObject &guiSide)
-    : shared_(std::make_shared<Shared>(ctx, guiSide)), thread_([shared = shared_] { shared->run(); }) {}
+ExchangeWorker::ExchangeWorker(const QString &peerName, AppContext &ctx, QObject &guiSide)
+    : shared_(std::make_shared<Shared>(ctx, guiSide)), thread_(peerName) {}
 
 ExchangeWorker::~ExchangeWorker() {
     finish(std::chrono::milliseconds(0));
 }
 
 void ExchangeWorker::post(Exchanges exchanges) {
-    const std::lock_guard lock(shared_->mutex);
-    shared_->queue.push_back(std::move(exchanges));
-    shared_->changed.notify_all();
+    thread_.post([shared = shared_, exchanges = std::move(exchanges)] { shared->run(exchanges); });
 }
 
-// A thread still in a hung exchange is let go: it owns its share of the state and ends with the
-// process, and it can no longer reach the GUI side.
+void ExchangeWorker::ask(std::function<Shown(AppContext &exchangeContext)> exchange) {
+    post([shared = shared_, exchange = std::move(exchange)](AppContext &exchangeContext) {
+        shared->toGuiThread([shown = exchange(exchangeContext)](AppContext &) { shown(); });
+    });
+}
+
 bool ExchangeWorker::finish(std::chrono::milliseconds bound) {
-    std::unique_lock lock(shared_->mutex);
-    shared_->queue.clear();
-    shared_->stopping = true;
-    shared_->changed.notify_all();
-    const bool ended = shared_->changed.wait_for(lock, bound, [this] { return !shared_->running; });
+    const bool ended = thread_.finish(bound);
+    const std::lock_guard lock(shared_->mutex);
     shared_->guiSide = nullptr;
-    lock.unlock();
-    if (thread_.joinable()) {
-        if (ended)
-            thread_.join();
-        else
-            thread_.detach();
-    }
     return ended;
 }

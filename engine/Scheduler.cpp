@@ -8,8 +8,9 @@
 
 namespace {
 
-// The bridge library gives up an exchange after five seconds; shutdown waits no longer.
-constexpr std::chrono::milliseconds ExchangeBound{5000};
+// What shutdown grants the exchanges under way, all together, before it lets them go: a peer
+// that answers at all answers well within it, and the user does not wait on a hung one.
+constexpr std::chrono::milliseconds ExchangeBound{1000};
 // A hidden program still looks at the clock once a minute: a time-zone change is seen no later.
 constexpr qint64 LongestSleepSeconds = 60;
 // Wakes this long after the second has turned, so that the clock surely reads the new one.
@@ -36,9 +37,11 @@ void Scheduler::setWindowShown(std::function<bool()> anyWindowShown) {
 
 void Scheduler::start() {
     started_ = true;
-    exchanges_ = std::make_unique<ExchangeWorker>(ctx_, *this);
-    completion_.hooks.runExchanges = [worker = exchanges_.get()](ExchangeWorker::Exchanges exchanges) {
-        worker->post(std::move(exchanges));
+    zmemoExchanges_ = std::make_unique<ExchangeWorker>(QStringLiteral("ZMemo"), ctx_, *this);
+    mascotExchanges_ = std::make_unique<ExchangeWorker>(QStringLiteral("mascot host"), ctx_, *this);
+    completion_.hooks.runExchanges = [this](OutsideProgram program, ExchangeWorker::Exchanges exchanges) {
+        ExchangeWorker &worker = program == OutsideProgram::ZMemo ? *zmemoExchanges_ : *mascotExchanges_;
+        worker.post(std::move(exchanges));
     };
     if (wallClockJumps_.descriptor() >= 0) {
         jumpNotifier_ = new QSocketNotifier(wallClockJumps_.descriptor(), QSocketNotifier::Read, this);
@@ -82,8 +85,13 @@ void Scheduler::tick() {
 }
 
 void Scheduler::finishExchanges() {
-    if (exchanges_)
-        exchanges_->finish(ExchangeBound);
+    if (!zmemoExchanges_)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + ExchangeBound;
+    for (ExchangeWorker *worker : {zmemoExchanges_.get(), mascotExchanges_.get()})
+        worker->finish(std::max(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    deadline - std::chrono::steady_clock::now()),
+                                std::chrono::milliseconds(0)));
 }
 
 void Scheduler::planNextWake() {

@@ -30,15 +30,16 @@ class Scheduler : public QObject {
     // Whether any window is shown; until set, the program counts as shown.
     void setWindowShown(std::function<bool()> anyWindowShown);
 
-    // Starts the clock, and from then on the exchanges of completions run on a worker thread.
+    // Starts the clock, and from then on the exchanges of completions run on worker threads, one
+    // per outside program.
     void start();
     // A window was shown or hidden: the next wake-up is chosen again.
     void windowsShownChanged();
     // One wake-up: the shown entries, then every due entry of the table, then the server-time
     // entries; then the signals for the windows.
     void tick();
-    // After every file is written at shutdown: waits at most the exchange bound for an exchange
-    // under way and drops those not started.
+    // After every file is written at shutdown: gives the exchanges under way at most a second
+    // together and drops those not started.
     void finishExchanges();
 
     // Milliseconds until the next wake-up, -1 before the start.
@@ -69,6 +70,8 @@ class Scheduler : public QObject {
     QTimer timer_;
     platform::WallClockJumps wallClockJumps_;
     QSocketNotifier *jumpNotifier_ = nullptr;
-    std::unique_ptr<ExchangeWorker> exchanges_;
+    // One queue per outside program: a peer that hangs delays only its own exchanges.
+    std::unique_ptr<ExchangeWorker> zmemoExchanges_;
+    std::unique_ptr<ExchangeWorker> mascotExchanges_;
     bool started_ = false;
 };

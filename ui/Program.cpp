@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <future>
 
 namespace {
 
@@ -54,11 +53,9 @@ bool Program::Main(StartWindow startWindow) {
     const WindowPosition position =
         clampToScreen(readWindowPosition(ctx_), screen ? screen->availableGeometry().size() : QSize());
     readSettings(ctx_);
-    // The tables are read on a thread of their own while the windows are built, which touches
-    // neither them nor the procedure name; a failure to read them comes back here from get().
-    std::future<void> loading = std::async(std::launch::async, [this] { loadDataFiles(ctx_); });
-    buildWindows();
-    loading.get();
+    // The windows are built while the tables are read; they touch neither the tables nor the
+    // procedure name.
+    loadDataFilesWhile(ctx_, [this] { buildWindows(); });
 
     applyBackgrounds();
     top_->viewTimeTable(0);
@@ -300,13 +297,26 @@ void Program::LastProc(Attendance attendance) {
     try {
         const ProcedureScope procedure(ctx_, QStringLiteral("LastProc"));
         writeEverything(reportFailure);
-        scheduler_->finishExchanges();
     } catch (...) {
         endAfterFatalError(fatalErrorText(ctx_.CurrentProcName, std::current_exception()), attendance);
         return;
     }
+    // Only after the files: a window that hides wakes the clock, whose tick would change the
+    // tables under the writing. A new start may take over as soon as the files are written;
+    // exchanges still under way get their short grace after that.
+    hideWindows();
     releaseHeld();
+    scheduler_->finishExchanges();
     seams_.endProcess(0);
+}
+
+// The user sees the program gone before a hung exchange takes its time.
+void Program::hideWindows() {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{top_.get(), mini_.get(), repair_.get(), count_.get(), pref_.get()})
+        if (window)
+            window->hide();
+    QGuiApplication::sync();
 }
 
 void Program::ReportFatalError(const QString &message) {

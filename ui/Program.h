@@ -46,6 +46,7 @@ enum class Attendance { UserPresent, Unattended };
 enum class StartWindow { Shown, Hidden };
 
 class Program : public QObject {
+    Q_OBJECT
   public:
     static const QString Title;
 
@@ -88,6 +89,7 @@ class Program : public QObject {
     void endUnattended();
     void endAfterFatalError(const QString &message, Attendance attendance);
     void releaseHeld();
+    void hideWindows();
     void buildWindows();
     void runAfterFirstPaint();
     void giveWindowsTheirIcon();

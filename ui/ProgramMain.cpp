@@ -16,7 +16,7 @@
 #include <QStandardPaths>
 #include <iostream>
 
-int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp) {
+int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp, Clock *clock) {
     const CommandLine commandLine = readCommandLine(argc, argv, std::cout, std::cerr);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
@@ -32,10 +32,11 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString dataFolder =
         chooseDataFolder(executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    SystemClock clock;
+    SystemClock systemClock;
     DialogPrompts prompts;
     ThreadedSoundPlayer sound([executableFolder] { return loadSoundModule(executableFolder); });
-    ProgramSeams seams{clock, prompts, sound, [](int code) { QCoreApplication::exit(code); },
+    ProgramSeams seams{clock ? *clock : systemClock, prompts, sound,
+                       [](int code) { QCoreApplication::exit(code); },
                        [](const QString &text) { platform::reportToSystemLog(text.toStdString()); }};
     seams.bringRunningProgramForward = &bringRunningProgramForward;
     Program program(executableFolder, dataFolder, std::move(seams));

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+class Clock;
+
 // beforeStartUp runs once the application object exists, just before start-up (the start-up
-// benchmark hooks in there).
-int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp = {});
+// benchmark hooks in there). clock, when given, replaces the system's (a process test sets it
+// forward instead of waiting).
+int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp = {},
+               Clock *clock = nullptr);

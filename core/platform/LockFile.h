@@ -1,11 +1,10 @@
 // An exclusive lock held on a lock file for as long as its owner wants it: the one piece under
 // the data folder's lock and the named mutexes on POSIX systems (LockFilePosix.cpp).
 //
-// The lock is an open-file-description lock (fcntl F_OFD_SETLK on the whole file). Unlike an
-// flock, such a lock can be asked about without taking it (F_OFD_GETLK), so a program that only
-// checks whether another one runs never keeps that other one from starting. It belongs to the
-// open file, not to the process, so a second open in this very process conflicts as a second
-// process would, and the kernel drops it when the process ends, however it ends.
+// The lock is an open-file-description lock (fcntl F_OFD_SETLK on the whole file). It belongs to
+// the open file, not to the process, so a second open in this very process conflicts as a second
+// process would, and the kernel drops it when the process ends, however it ends. Whether anyone
+// holds it is read from the kernel's list (fileLockHeld), never by opening the file.
 #pragma once
 
 #include <string>
@@ -31,10 +30,6 @@ class LockFile {
     // different file of the same name. Safe to call when nothing is held.
     void release();
     bool held() const;
-
-    // True when some open of the file (this process's own included) holds the lock. Asks without
-    // locking and never creates the file.
-    static bool lockedByAnyone(const std::string &path);
 
   private:
     int fd_ = -1;

@@ -50,14 +50,4 @@ bool LockFile::held() const {
     return fd_ >= 0;
 }
 
-bool LockFile::lockedByAnyone(const std::string &path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock range = wholeFile(F_WRLCK);
-    const bool locked = fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
-    close(fd);
-    return locked;
-}
-
 } // namespace platform

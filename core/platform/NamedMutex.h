@@ -4,7 +4,7 @@
 //
 // On POSIX systems a named mutex NAME is the file "NAME.lock" in the per-user runtime folder
 // ($XDG_RUNTIME_DIR, else /tmp/runtime-<uid>); it exists while some process holds the LockFile
-// lock on that file. Outside programs and test doubles follow the same convention.
+// lock on that file, or any other lock (lockf, flock) that outside programs and test doubles take.
 #pragma once
 
 #ifndef _WIN32

@@ -1,6 +1,8 @@
 // POSIX named mutex: the LockFile on "NAME.lock" in the per-user runtime folder.
 #include "NamedMutex.h"
 
+#include "FileLock.h"
+
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,8 +31,10 @@ std::string lockPath(const std::string &name) {
 
 NamedMutex::~NamedMutex() = default;
 
+// Read from the kernel's list of locks: opening the file to ask would, on closing it, drop every
+// classic record lock (lockf, fcntl F_SETLK) that the asking process holds on it.
 bool NamedMutex::exists(const std::string &name) {
-    return isPlainName(name) && LockFile::lockedByAnyone(lockPath(name));
+    return isPlainName(name) && fileLockHeld(lockPath(name));
 }
 
 bool NamedMutex::create(const std::string &name) {

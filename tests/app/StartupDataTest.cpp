@@ -2,6 +2,7 @@
 #include "TestWorld.h"
 #include "data/TimeTable.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,4 +132,29 @@ TEST(StartupData, LogIsReadOnFirstUseAndNumberingContinues) {
     EXPECT_EQ(world.ctx.LogTable.records[2].logNo, 42);
     ASSERT_TRUE(saveDataFiles(world));
     EXPECT_TRUE(world.readBytes(u"nvlog.dat"_qs).startsWith("41\t2014/07/01 10:00:00\t1\told\t\t\t\t0\r\n"));
+}
+
+// The tables are read on another thread into a context of their own: while the caller's work
+// runs the program's context stays as it was, and afterwards it holds the tables and the files
+// to keep, as a plain load would have left them.
+TEST(StartupData, TablesReadApartJoinTheContextAfterWhatRanMeanwhile) {
+    // The reading thread's event loop runs only beside an application object, as in the program.
+    int argc = 1;
+    char name[] = "app_tests";
+    char *argv[] = {name};
+    const QCoreApplication app(argc, argv);
+    TestWorld world;
+    world.writeBytes(u"norvane.dat"_qs, "0\t2014/07/02 10:00:00\t3\t\tkept\r\n");
+    world.writeBytes(u"nvkazu.dat"_qs, "1\t0\ta\r\nx\t99999999999\td\r\n");
+    bool untouchedMeanwhile = false;
+    loadDataFilesWhile(world.ctx, [&] {
+        untouchedMeanwhile = world.ctx.TimeTable.isEmpty() && world.ctx.Categories.isEmpty() &&
+                             world.ctx.CurrentProcName.isEmpty();
+    });
+    EXPECT_TRUE(untouchedMeanwhile);
+    ASSERT_EQ(world.ctx.TimeTable.size(), 1);
+    EXPECT_EQ(world.ctx.TimeTable.at(0).memo, u"kept"_qs);
+    EXPECT_EQ(world.ctx.Categories.size(), 3);
+    EXPECT_EQ(world.ctx.Counters.size(), 6);
+    EXPECT_EQ(world.ctx.filesToKeep.keys(), QStringList{u"nvkazu.dat"_qs});
 }

@@ -32,7 +32,7 @@ TEST(Exchange, ANameNotFoundByTheLookupsDeadlineIsADnsFailure) {
               "Error:DNS Failure");
     EXPECT_EQ(askedName, "mascot.invalid");
     EXPECT_GT(givenDeadline, start);
-    EXPECT_LE(givenDeadline, std::chrono::steady_clock::now() + mbr::WaitLimit)
+    EXPECT_LE(givenDeadline, std::chrono::steady_clock::now() + mbr::ExchangeLimits{}.silence)
         << "no longer than any other wait";
     EXPECT_TRUE(mascot.requests().empty());
 }

@@ -3,12 +3,15 @@
 #include "fakes/FakeZMemo.h"
 #include "fakes/NinixHome.h"
 #include "fakes/RuntimeFolder.h"
+#include "fakes/ShortBridgeLimits.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -38,6 +41,8 @@ class Mbrlink : public ::testing::Test {
 
     RuntimeFolder runtime;
     NinixHome home;
+    // Every wait a tenth or so of the shipped one, in the same proportion.
+    ShortBridgeLimits limits{300ms, 1500ms};
     LoadedMbrlink lib;
     // The caller's 64,000 bytes plus a guard that no reply may reach.
     std::vector<char> buffer = std::vector<char>(MBRLINK_OUTPUT_SIZE + GuardBytes, Untouched);
@@ -138,6 +143,19 @@ TEST_F(Mbrlink, TheRunningCheckNeverTakesNinixAyasLock) {
     EXPECT_EQ(refused, 0);
 }
 
+// A process that holds ZMemo's mutex as a classic record lock (lockf) and asks whether ZMemo runs
+// keeps its lock: closing any descriptor of the file would drop it, so the second check tells.
+TEST_F(Mbrlink, TheRunningCheckLeavesTheCallersOwnRecordLockAlone) {
+    const std::string path = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/TMemoManWndMutex.lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(lockf(fd, F_TLOCK, 0), 0);
+    EXPECT_EQ(lib.CheckZMemo(), 1);
+    EXPECT_EQ(lib.CheckZMemo(), 1) << "the first check released the caller's lock";
+    close(fd);
+    EXPECT_EQ(lib.CheckZMemo(), 0);
+}
+
 // "127.1" is this machine too, but not in a spelling the library knows, so it goes to the peer
 // unchecked as any other host would. (The name lookup itself is tested with a resolver of the
 // test's own: a test must not wait on the machine's resolver.)
@@ -214,7 +232,7 @@ TEST_F(Mbrlink, APeerThatNeverClosesReleasesTheCallerWithWhatArrived) {
 
 TEST_F(Mbrlink, APeerThatBeginsItsReplyAfterTheSilenceLimitIsStillHeard) {
     FakeZMemo zmemo({ZMemoMutex}, [](const std::string &) {
-        return PeerReply{"K", PeerClose::AfterReply, 2500ms};
+        return PeerReply{"K", PeerClose::AfterReply, 600ms};
     });
     EXPECT_EQ(lib.GetList(nullptr, out()), 0);
     EXPECT_EQ(text(), "K");
@@ -234,10 +252,10 @@ TEST_F(Mbrlink, AnSstpReplyEndsAtItsFirstEmptyLineWhileDscpReadsUntilThePeerClos
 }
 
 // A peer that trickles its reply is never silent for long, so only the bound on the whole
-// exchange (about five seconds) releases the caller. The limit below is a safety margin only.
+// exchange releases the caller. The limit below is a safety margin only.
 TEST_F(Mbrlink, APeerThatDribblesItsReplyReleasesTheCallerWithWhatArrived) {
     FakePeer mascot({"ssp"}, [](const std::string &) {
-        return PeerReply{std::string(MBRLINK_OUTPUT_SIZE, 'x'), PeerClose::AfterReply, 1500ms};
+        return PeerReply{std::string(MBRLINK_OUTPUT_SIZE, 'x'), PeerClose::AfterReply, 100ms};
     });
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(lib.SstpSend(nullptr, mascot.port(), "X", out()), 0);

@@ -16,9 +16,10 @@ TEST(LocalDateTime, ParsesWrittenAndShortForms) {
         ASSERT_TRUE(t) << in.toStdString();
         EXPECT_EQ(t->toString(), out);
     }
-    for (const QString bad : {u""_qs, u" "_qs, u"2014/02/30 00:00:00"_qs, u"2015/02/29"_qs,
-                              u"2014/07/02 24:00:00"_qs, u"2014/07/02 09:60:00"_qs, u"2014-07-02 09:00:00"_qs,
-                              u"2014/07/02 09:00:00x"_qs, u"abc"_qs, u"2014/07/02T09:00:00"_qs})
+    for (const QString &bad :
+         {u""_qs, u" "_qs, u"2014/02/30 00:00:00"_qs, u"2015/02/29"_qs, u"2014/07/02 24:00:00"_qs,
+          u"2014/07/02 09:60:00"_qs, u"2014-07-02 09:00:00"_qs, u"2014/07/02 09:00:00x"_qs, u"abc"_qs,
+          u"2014/07/02T09:00:00"_qs})
         EXPECT_FALSE(LocalDateTime::parse(bad)) << bad.toStdString();
 }
 

@@ -54,6 +54,25 @@ TEST(EntryTable, AnIdentityIsNeverGivenTwiceNotEvenAfterClearing) {
     EXPECT_EQ(w.ctx.TimeTable.indexOf(first), -1);
 }
 
+// The start-up load fills a table of its own; its entries join the program's table afresh.
+TEST(EntryTable, EntriesTakenFromATableFilledApartGetIdentitiesOfTheirNewTable) {
+    TestWorld w;
+    const EntryId before = add(w.ctx, 9, u"before"_qs);
+    TestWorld apart;
+    add(apart.ctx, 10, u"a"_qs);
+    add(apart.ctx, 11, u"b"_qs);
+    QSignalSpy removed(&w.ctx.TimeTable, &EntryTable::entriesRemoved);
+
+    w.ctx.TimeTable.replaceWith(apart.ctx.TimeTable);
+    ASSERT_EQ(w.ctx.TimeTable.size(), 2);
+    EXPECT_EQ(w.ctx.TimeTable.at(1).memo, u"b"_qs);
+    EXPECT_EQ(w.ctx.TimeTable.indexOf(before), -1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(0).value<QList<EntryId>>(), QList<EntryId>{before});
+    const EntryId later = add(w.ctx, 12, u"later"_qs);
+    EXPECT_EQ(QSet<EntryId>({before, w.ctx.TimeTable.idAt(0), w.ctx.TimeTable.idAt(1), later}).size(), 4);
+}
+
 // A listener learns which entries left, then that indices changed; a sort that moves nothing and
 // an edit of a field are no moves.
 TEST(EntryTable, TellsWhichEntriesLeftAndWhenIndicesChanged) {

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -44,12 +43,18 @@ class SleepTest : public testing::Test {
   protected:
     EnvironmentOverrides busEnvironment() const {
         const std::string address = bus.address().toStdString();
-        return {"DBUS_SYSTEM_BUS_ADDRESS=" + address, "DBUS_SESSION_BUS_ADDRESS=" + address};
+        return {"DBUS_SYSTEM_BUS_ADDRESS=" + address, "DBUS_SESSION_BUS_ADDRESS=" + address,
+                "NORVANE_TEST_CLOCK_SHIFT=" + clockShift.toStdString()};
+    }
+    // The program's clock goes forward by seconds, as over a sleep of that long.
+    void setClockForward(qint64 seconds) {
+        folder.w.writeText(QStringLiteral("clock-shift"), QString::number(seconds));
     }
 
     PrivateBus bus;
     FakeDesktop desktop{bus};
-    ProgramFolder folder;
+    ProgramFolder folder{QStringLiteral(SHIFTED_CLOCK_PROGRAM)};
+    const QString clockShift = folder.w.path(QStringLiteral("clock-shift"));
 };
 
 // logind waits at PrepareForSleep for the inhibitors it handed out: when the program lets its
@@ -75,8 +80,8 @@ TEST_F(SleepTest, EveryFileIsWrittenBeforeTheSleepGoesOnAndANewInhibitorIsTakenA
 // Two entries fall due while the computer sleeps (the program stopped): at the wake-up they
 // complete in the first tick, and one notification lists both.
 TEST_F(SleepTest, EntriesDueDuringTheSleepMakeOneNotificationAtWakeUp) {
-    // Far enough ahead that a slow start-up is over before the sleep.
-    const LocalDateTime due = SystemClock().now().addWallSeconds(10);
+    // Far enough ahead that no start-up is that slow.
+    const LocalDateTime due = SystemClock().now().addWallSeconds(3600);
     folder.w.writeText(u"norvane.ini"_qs, u"[BEEP]\r\nUSEWAV=False\r\n[EVENT]\r\nautoSet=False\r\n"_qs);
     folder.w.writeText(u"norvane.dat"_qs, u"0\t%1\t2\t\t海上護衛任務\t\t\t\t0\t0\r\n"
                                           u"0\t%1\t1\t\t長門\t\t\t\t0\t0\r\n"_qs.arg(due.toString()));
@@ -85,7 +90,7 @@ TEST_F(SleepTest, EntriesDueDuringTheSleepMakeOneNotificationAtWakeUp) {
     desktop.send("sleep");
     ASSERT_EQ(desktop.nextLine(), QStringLiteral("released"));
     program.sendSignal(SIGSTOP);
-    std::this_thread::sleep_for(std::chrono::seconds(SystemClock().now().secsTo(due) + 2));
+    setClockForward(SystemClock().now().secsTo(due) + 2);
     program.sendSignal(SIGCONT);
     desktop.send("wake");
 

@@ -3,12 +3,13 @@
 // completion's exchange hangs on a peer that never answers.
 #include "WindowsFixture.h"
 #include "engine/ListTexts.h"
-#include "fakes/FakePeer.h"
+#include "fakes/FakeZMemo.h"
 #include "fakes/RuntimeFolder.h"
 
 #include <QFileInfo>
 #include <QTest>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -138,6 +139,39 @@ TEST_F(RunningClock, TheWindowDrawsOnWhileACompletionsExchangeHangs) {
     EXPECT_TRUE(exchanging) << "the peer answered nothing for 250 ms";
     EXPECT_GT(counter.paints, paintsBefore);
     EXPECT_EQ(top.findChild<QLabel *>(QStringLiteral("lblTime(0)"))->text(), CompletedText);
+}
+
+// The two programs' exchanges wait in queues of their own: with ZMemo accepting and never
+// answering, the mascot host hears of each completion while ZMemo's first scan still hangs.
+TEST_F(RunningClock, AHungZMemoHoldsUpNoNotifyToTheMascotHost) {
+    RuntimeFolder runtime;
+    const QString library = QStringLiteral(MBRLINK_PATH);
+    QFile::copy(library, folder.filePath(QFileInfo(library).fileName()));
+    FakeZMemo zmemo({"TMemoManWndMutex"}, replyWith({}, PeerClose::Never));
+    FakePeer mascot({"sakura"}, replyWith("SSTP/1.4 200 OK\r\n\r\n"));
+    ctx.settings.SendDSCP = true;
+    ctx.settings.SendSSTP = true;
+    ctx.settings.PortSSTP = QString::number(mascot.port());
+    auto zmemoExchanging = std::make_shared<std::atomic<bool>>(false);
+    scheduler.completion().hooks.NotifyZMemo = [zmemoExchanging](AppContext &exchangeContext,
+                                                                 const QString &message) {
+        *zmemoExchanging = true;
+        const QString result = NotifyZMemo(exchangeContext, message);
+        *zmemoExchanging = false;
+        return result;
+    };
+    addDueIn(3600, QStringLiteral("first"));
+    addDueIn(3602, QStringLiteral("second"));
+    scheduler.start();
+
+    clock.setForward(3600);
+    scheduler.wallClockSet();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *zmemoExchanging && mascot.requests().size() == 1; }, 4000));
+    clock.setForward(2);
+    scheduler.wallClockSet();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mascot.requests().size() == 2; }, 4000));
+    EXPECT_TRUE(*zmemoExchanging) << "the second NOTIFY waited for ZMemo's scan to give up";
+    EXPECT_EQ(zmemo.requests(), std::vector<std::string>{"LIST DSCP/1.2\r\n\r\n"});
 }
 
 } // namespace

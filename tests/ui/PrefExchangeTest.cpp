@@ -1,6 +1,6 @@
 // The preferences dialog's tests of the outside programs, through the real mbrlink in the data
-// folder over loopback TCP against the fake ZMemo and mascot host. A click the user makes while
-// the window waits is queued behind the exchange, as the window system queues it.
+// folder over loopback TCP against the fake ZMemo and mascot host. The dialog answers the user
+// while a test waits for its peer, and a second click meanwhile starts nothing.
 #include "WindowsFixture.h"
 #include "app/Settings.h"
 #include "bridge/mbrlink.h"
@@ -10,9 +10,11 @@
 #include "ui/preferences/FrmPref.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -34,31 +36,36 @@ class PrefExchange : public WindowsFixture {
     }
     QString reply(const char *name) { return control<QPlainTextEdit>(name)->toPlainText(); }
 
-    // Called from the fake peer's thread while the window waits for its answer.
+    // Called from the fake peer's thread before it answers: the user clicks the button again, and
+    // the peer answers only once the dialog has handled that click (or has given up on it).
     void clickDuringTheWait(QAbstractButton *button) {
+        std::promise<void> handled;
         QMetaObject::invokeMethod(
             button,
-            [this, button] {
-                const QCursor *cursor = QGuiApplication::overrideCursor();
-                busyWhileWaiting = cursor && cursor->shape() == Qt::WaitCursor && !button->isEnabled();
+            [this, button, &handled] {
+                busyWhileWaiting = !button->isEnabled();
                 QTest::mouseClick(button, Qt::LeftButton);
+                handled.set_value();
             },
             Qt::QueuedConnection);
+        clickHandledDuringTheWait =
+            handled.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
     }
-    // The user's click, then the window's loop runs on over whatever is still queued.
+    // The user's click, then the dialog runs on until the test's reply is shown.
     void clickThenIdle(QAbstractButton *button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 20000));
     }
     void expectIdleAgain(QAbstractButton *button) {
+        EXPECT_TRUE(clickHandledDuringTheWait) << "the dialog stayed deaf while the peer was asked";
         EXPECT_TRUE(busyWhileWaiting);
-        EXPECT_FALSE(QGuiApplication::overrideCursor());
         EXPECT_TRUE(button->isEnabled());
     }
 
     RuntimeFolder runtime;
     FrmPref pref{ctx, effects.sound, top, mini};
     bool busyWhileWaiting = false;
+    std::atomic<bool> clickHandledDuringTheWait = false;
 };
 
 TEST_F(PrefExchange, TheSstpTestSendsTheBoxesAsTheyStandOnceWhateverIsClickedDuringTheWait) {
@@ -109,7 +116,7 @@ TEST_F(PrefExchange, TheScanListsTheScriptsAndTheSendTestPostsToEachOfThem) {
               QStringLiteral("200 OK\nETag: E1, メモ\nETag: E2, Script2\nConnection: close\n"));
     expectIdleAgain(scan);
 
-    QTest::mouseClick(control<QAbstractButton>("cmdSendTest"), Qt::LeftButton);
+    clickThenIdle(control<QAbstractButton>("cmdSendTest"));
     const std::vector<std::string> requests = zmemo.requests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_TRUE(requests[1].starts_with("POST DSCP/1.1\r\nTargetETag: E1\r\n"));

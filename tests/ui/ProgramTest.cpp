@@ -2,6 +2,8 @@
 // the seams.
 #include "ui/Program.h"
 #include "ModalAnswer.h"
+#include "data/TimeTable.h"
+#include "fakes/FakePeer.h"
 #include "fakes/RecordingSoundPlayer.h"
 #include "fakes/RuntimeFolder.h"
 #include "support/NamedCase.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -366,6 +370,41 @@ TEST_F(ProgramTest, EachFileThatCannotBeWrittenIsReportedAndShutdownStillEnds) {
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
     EXPECT_TRUE(dataFolderFree());
+}
+
+// A mascot host that accepts and never answers holds up neither the user who quits nor the next
+// start: the windows go, the files are written and the locks are free while the exchange still
+// hangs, and shutdown lets it go.
+TEST_F(ProgramTest, QuittingDuringAHungExchangeEndsWithoutWaitingForIt) {
+    const QString library = QStringLiteral(MBRLINK_PATH);
+    QFile::copy(library, world.executableFolder.filePath(QFileInfo(library).fileName()));
+    FakePeer mascot({"sakura"}, replyWith({}, PeerClose::Never));
+    auto program = makeProgram();
+    ASSERT_TRUE(program->Main());
+    AppContext &ctx = program->context();
+    ctx.settings.SendSSTP = true;
+    ctx.settings.PortSSTP = QString::number(mascot.port());
+    auto exchanging = std::make_shared<std::atomic<bool>>(false);
+    program->scheduler().completion().hooks.SendSstp =
+        [exchanging](AppContext &exchangeContext, qint32 port, const QString &script, const QString &name,
+                     const QString &memo) {
+            *exchanging = true;
+            const QString result = SendSstp(exchangeContext, port, script, name, memo);
+            *exchanging = false;
+            return result;
+        };
+    addTimeTable(ctx, world.clock.now(), 3, {}, u"hung"_qs, {}, {}, {}, 0, 0);
+    program->scheduler().tick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *exchanging && mascot.requests().size() == 1; }, 4000));
+
+    program->mainWindow().close();
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_TRUE(*exchanging) << "shutdown waited for the peer";
+    EXPECT_FALSE(program->mainWindow().isVisible());
+    EXPECT_NE(world.readText(u"norvane.dat"_qs).indexOf(u"hung"_qs), -1);
+    EXPECT_FALSE(platform::NamedMutex::exists("norvaneMutex"));
+    EXPECT_TRUE(dataFolderFree());
+    EXPECT_TRUE(makeProgram()->Main()) << "a start right after the quit is not refused";
 }
 
 // At a signal or the session's end nobody is there to close a message box: the failures go to

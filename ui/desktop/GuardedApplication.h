@@ -6,6 +6,7 @@
 #include <functional>
 
 class GuardedApplication : public QApplication {
+    Q_OBJECT
   public:
     using QApplication::QApplication;
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 class TrayIcon : public QObject {
+    Q_OBJECT
   public:
     struct Actions {
         std::function<void()> showWindowInUse;

@@ -268,8 +268,8 @@ void FrmTime::clickCancel() {
 
 FrmPriset &FrmTime::frmPriset() {
     if (!frmPriset_) {
-        frmPriset_ = std::make_unique<FrmPriset>(ctx_, this);
-        connect(frmPriset_.get(), &FrmPriset::presetsChanged, this, &FrmTime::presetsChanged);
+        frmPriset_ = new FrmPriset(ctx_, this);
+        connect(frmPriset_, &FrmPriset::presetsChanged, this, &FrmTime::presetsChanged);
     }
     return *frmPriset_;
 }

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <memory>
 #include <optional>
 
 class FrmTime : public ModalDialog {
@@ -52,7 +51,7 @@ class FrmTime : public ModalDialog {
     void stepDuration(const QString &unit, qint32 step);
 
     AppContext &ctx_;
-    std::unique_ptr<FrmPriset> frmPriset_;
+    FrmPriset *frmPriset_ = nullptr; // a child of this dialog, made at the first use
 
     QLineEdit *txtHH = nullptr;
     QLineEdit *txtMM = nullptr;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class EventFilter : public QObject {
+    Q_OBJECT
   public:
     // Installs itself on watched, which owns it.
     EventFilter(QObject *watched, std::function<bool(QEvent *)> handle);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class FixedWindow : public QWidget {
+    Q_OBJECT
   public:
     FixedWindow(const QString &name, QSize size, QColor colour, QWidget *parent);
 

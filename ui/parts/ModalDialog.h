@@ -7,6 +7,7 @@
 #include <functional>
 
 class ModalDialog : public QDialog {
+    Q_OBJECT
   public:
     ModalDialog(const QString &name, const QString &caption, QSize clientArea, QWidget *parent);
 

@@ -12,6 +12,7 @@
 #include <array>
 
 class PrefCategoryPage : public QWidget {
+    Q_OBJECT
   public:
     PrefCategoryPage(AppContext &ctx, QWidget *parent);
 

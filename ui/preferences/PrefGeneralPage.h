@@ -12,6 +12,7 @@
 #include <array>
 
 class PrefGeneralPage : public QWidget {
+    Q_OBJECT
   public:
     PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *parent);
 

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 PrefSstpPage::PrefSstpPage(AppContext &ctx, QWidget *parent)
-    : PrefExchangePage(ctx, parent, QStringLiteral("chkSSTP"),
+    : PrefExchangePage(ctx, parent, QStringLiteral("mascot host test"), QStringLiteral("chkSSTP"),
                        QStringLiteral("伺か、または互換ソフトと連動させる")) {
     QLabel *portCaption = makeCaption(this, {}, {0, 26, 80, 22}, QStringLiteral("ポート番号"));
     cboPort = makeFreeTextCombo(this, QStringLiteral("cboPort"), {84, 26, 90, 22});
@@ -47,5 +47,8 @@ void PrefSstpPage::take(PrefValues &values) const {
 
 void PrefSstpPage::sendTest() {
     const ProcedureScope procedure(ctx_, QStringLiteral("cmdSendSSTP_Click"));
-    test({cmdSendSSTP}, [this] { return TestSstp(ctx_, cboPort->currentText(), txtSendMes->text()); });
+    test({cmdSendSSTP},
+         [this, port = cboPort->currentText(), script = txtSendMes->text()](AppContext &exchangeContext) {
+             return showingReply(TestSstp(exchangeContext, port, script));
+         });
 }

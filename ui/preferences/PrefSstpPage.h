@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 class PrefSstpPage : public PrefExchangePage {
+    Q_OBJECT
   public:
     PrefSstpPage(AppContext &ctx, QWidget *parent);
 

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 PrefZMemoPage::PrefZMemoPage(AppContext &ctx, QWidget *parent)
-    : PrefExchangePage(ctx, parent, QStringLiteral("chkDSCP"),
+    : PrefExchangePage(ctx, parent, QStringLiteral("ZMemo test"), QStringLiteral("chkDSCP"),
                        QStringLiteral("ZMemo上で動作するスクリプトと連動させる")) {
     makeHeading(this, {0, 26, 427, 18}, QStringLiteral(" メッセージを受信できるZMemoスクリプト"));
     lstScript = makeList(this, QStringLiteral("lstScript"), {0, 46, 427, 70});
@@ -34,12 +34,21 @@ void PrefZMemoPage::take(PrefValues &values) const {
 
 void PrefZMemoPage::scanScripts() {
     const ProcedureScope procedure(ctx_, QStringLiteral("cmdScan_Click"));
-    test({cmdScan, cmdSendTest}, [this] { return ScanZMemoScripts(ctx_); });
-    lstScript->clear();
-    lstScript->addItems(zmemoScriptLines(notifyState(ctx_).ZMemoScripts));
+    test({cmdScan, cmdSendTest}, [this](AppContext &exchangeContext) -> ExchangeWorker::Shown {
+        const QString reply = ScanZMemoScripts(exchangeContext);
+        const QStringList scripts = zmemoScriptLines(notifyState(exchangeContext).ZMemoScripts);
+        return [this, showReplyText = showingReply(reply), scripts] {
+            showReplyText();
+            lstScript->clear();
+            lstScript->addItems(scripts);
+        };
+    });
 }
 
+// Posts to the scripts that the page's last scan found.
 void PrefZMemoPage::sendTest() {
     const ProcedureScope procedure(ctx_, QStringLiteral("cmdSendTest_Click"));
-    test({cmdScan, cmdSendTest}, [this] { return PostToScripts(ctx_, DscpTestMessage); });
+    test({cmdScan, cmdSendTest}, [this](AppContext &exchangeContext) {
+        return showingReply(PostToScripts(exchangeContext, DscpTestMessage));
+    });
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 class PrefZMemoPage : public PrefExchangePage {
+    Q_OBJECT
   public:
     PrefZMemoPage(AppContext &ctx, QWidget *parent);
 

@@ -7,6 +7,7 @@
 #include "ui/windows/FrmMini.h"
 
 class WindowSwitch : public QObject {
+    Q_OBJECT
   public:
     WindowSwitch(AppContext &ctx, Scheduler &scheduler, FrmTop &top, FrmMini &mini);
 

@@ -1,0 +1,9 @@
+#include "ExchangeLimits.h"
+
+namespace mbr {
+
+ExchangeLimits exchangeLimits() {
+    return {};
+}
+
+} // namespace mbr
