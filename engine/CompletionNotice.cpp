@@ -1,5 +1,7 @@
 #include "engine/CompletionNotice.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The day is shown too: after a sleep, entries of yesterday complete beside today's.
@@ -14,7 +16,7 @@ QString noticeSummary(const QList<CompletedEntry> &entries) {
     for (const CompletedEntry &entry : entries)
         if (!names.contains(entry.categoryName))
             names.append(entry.categoryName);
-    return names.join(u'、');
+    return names.join(QCoreApplication::translate("CompletionNotice", "、"));
 }
 
 QString noticeBody(const QList<CompletedEntry> &entries, bool markup) {

@@ -16,6 +16,7 @@ packages=(
     lintian
     appstream
     qt6-translations-l10n
+    qt6-l10n-tools qt6-tools-dev
     dbus
     desktop-file-utils
 )

@@ -11,6 +11,7 @@
 #include "ui/parts/WindowPlace.h"
 #include "ui/windows/WindowFlash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -25,8 +26,10 @@ constexpr int FirstPaintWaitMs = 2000;
 } // namespace
 
 // The version reads as the date it is: "2014.07.02" becomes "20140702".
-const QString Program::Title =
-    QStringLiteral("Norvane - ") + QString::fromLatin1(ProgramVersion).remove(u'.') + QStringLiteral("版");
+QString Program::title() {
+    return QCoreApplication::translate("Program", "Norvane - %1版")
+        .arg(QString::fromLatin1(ProgramVersion).remove(u'.'));
+}
 
 Program::Program(const QString &executableFolder, const QString &dataFolder, ProgramSeams seams)
     : ctx_(dataFolder, executableFolder, seams.clock, seams.prompts), seams_(std::move(seams)) {
@@ -45,7 +48,7 @@ bool Program::Main(StartWindow startWindow) {
     if (!instance_.TakeInstanceMutex() || !takeDataFolder()) {
         instance_.FreeInstanceMutex();
         ended_ = true;
-        ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
+        ctx_.prompts.message(QCoreApplication::translate("Program", "別のNorvaneが既に起動しています。"));
         seams_.endProcess(0);
         return false;
     }
@@ -63,7 +66,7 @@ bool Program::Main(StartWindow startWindow) {
     applyBackgrounds();
     top_->viewTimeTable(0);
     top_->outClick();
-    top_->setWindowTitle(Title);
+    top_->setWindowTitle(title());
     top_->fillCategoryList();
     top_->refreshPresetButtons();
     top_->setSoundBox(ctx_.settings.UseWav);
@@ -198,7 +201,7 @@ void Program::addTrayIcon() {
     if (ended_ || tray_)
         return;
     tray_ = std::make_unique<TrayIcon>(
-        Title, [this] { toggleWindowInUse(); }, [this] { top_->close(); });
+        title(), [this] { toggleWindowInUse(); }, [this] { top_->close(); });
     tray_->SetTrayIcon();
 }
 
@@ -257,7 +260,7 @@ void Program::writeEverything(const std::function<void(const QString &)> &report
     saveDataFiles(ctx_, reportFailure);
     // Told after the tables, which matter more: a setting lost is chosen again in a moment.
     if (!settingsWritten)
-        reportFailure(QStringLiteral("設定を保存できませんでした。"));
+        reportFailure(QCoreApplication::translate("Program", "設定を保存できませんでした。"));
 }
 
 QWidget &Program::windowInUse() {

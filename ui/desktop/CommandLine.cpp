@@ -1,17 +1,31 @@
 #include "ui/desktop/CommandLine.h"
+#include "app/UiLanguage.h"
 #include "ui/ProgramVersion.h"
+#include "ui/desktop/Translations.h"
+
+#include <QLocale>
 
 #include <cstring>
 
 namespace {
 
-const char *const HelpText = "使い方: norvane [--minimized]\n"
-                             "入渠・遠征・建造のタイマーとスケジューラ\n"
-                             "\n"
-                             "  --minimized  ウィンドウを開かずトレイに入れて起動する"
-                             "(トレイがなければ通常どおり開く)\n"
-                             "  --help       この説明を表示して終了する\n"
-                             "  --version    版を表示して終了する\n";
+const char *const HelpText =
+    QT_TRANSLATE_NOOP("CommandLine", "使い方: norvane [--minimized]\n"
+                                     "入渠・遠征・建造のタイマーとスケジューラ\n"
+                                     "\n"
+                                     "  --minimized  ウィンドウを開かずトレイに入れて起動する"
+                                     "(トレイがなければ通常どおり開く)\n"
+                                     "  --help       この説明を表示して終了する\n"
+                                     "  --version    版を表示して終了する\n");
+
+// Before the application exists only the desktop's language is known, not the one the settings
+// file may choose.
+std::string helpText() {
+    const std::unique_ptr<QTranslator> translation =
+        programTranslation(uiLanguage(DisplayLanguage::Automatic, QLocale::system().uiLanguages()));
+    const QString translated = translation ? translation->translate("CommandLine", HelpText) : QString();
+    return translated.isEmpty() ? std::string(HelpText) : translated.toStdString();
+}
 
 bool is(const char *arg, const char *option) {
     return std::strcmp(arg, option) == 0;
@@ -23,7 +37,7 @@ CommandLine readCommandLine(int argc, char **argv, std::ostream &out) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         if (is(argv[i], "--help")) {
-            out << HelpText;
+            out << helpText();
             line.exitCode = 0;
             return line;
         }

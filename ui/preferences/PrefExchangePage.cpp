@@ -3,6 +3,8 @@
 #include "ui/parts/WindowParts.h"
 #include "ui/preferences/ExchangeWait.h"
 
+#include <QCoreApplication>
+
 PrefExchangePage::PrefExchangePage(AppContext &ctx, QWidget *parent, const QString &switchName,
                                    const QString &switchCaption)
     : QWidget(parent), ctx_(ctx) {
@@ -11,7 +13,7 @@ PrefExchangePage::PrefExchangePage(AppContext &ctx, QWidget *parent, const QStri
 
 // Made last, so that Tab reaches it after the page's own controls.
 void PrefExchangePage::buildReplyArea(const QString &replyName) {
-    makeHeading(this, {0, 150, 427, 18}, QStringLiteral(" 応答メッセージ"));
+    makeHeading(this, {0, 150, 427, 18}, QCoreApplication::translate("PrefExchangePage", " 応答メッセージ"));
     reply_ = makeReplyBox(this, replyName, {0, 170, 427, 60});
 }
 

@@ -16,11 +16,13 @@ constexpr int RowStep = 24;
 
 PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *parent)
     : QWidget(parent), ctx_(ctx), sound_(sound) {
-    makeHeading(this, {0, 0, 427, 18}, QStringLiteral(" 背景画像ファイル"));
+    makeHeading(this, {0, 0, 427, 18}, QCoreApplication::translate("PrefGeneralPage", " 背景画像ファイル"));
     const PathRow bg1 =
-        addPathRow(20, QStringLiteral("一覧画面"), QStringLiteral("確認"), QStringLiteral("Bg1"));
-    const PathRow bg2 = addPathRow(20 + RowStep, QStringLiteral("コンパクト画面"), QStringLiteral("確認"),
-                                   QStringLiteral("Bg2"));
+        addPathRow(20, QCoreApplication::translate("PrefGeneralPage", "一覧画面"),
+                   QCoreApplication::translate("PrefGeneralPage", "確認"), QStringLiteral("Bg1"));
+    const PathRow bg2 =
+        addPathRow(20 + RowStep, QCoreApplication::translate("PrefGeneralPage", "コンパクト画面"),
+                   QCoreApplication::translate("PrefGeneralPage", "確認"), QStringLiteral("Bg2"));
     txtBg1 = bg1.box;
     txtBg2 = bg2.box;
     for (const PathRow &row : {bg1, bg2}) {
@@ -29,11 +31,12 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
                 [this, box = row.box] { FilePathSet(ctx_, box, FileKind::Picture); });
     }
 
-    makeHeading(this, {0, 70, 427, 18}, QStringLiteral(" 音声ファイル"));
+    makeHeading(this, {0, 70, 427, 18}, QCoreApplication::translate("PrefGeneralPage", " 音声ファイル"));
     for (int i = 0; i < int(txtWav.size()); ++i) {
         const QString number = QString::number(i + 1);
-        const PathRow row = addPathRow(90 + RowStep * i, QStringLiteral("音声ファイル") + number,
-                                       QStringLiteral("再生"), QStringLiteral("Wav") + number);
+        const PathRow row = addPathRow(
+            90 + RowStep * i, QCoreApplication::translate("PrefGeneralPage", "音声ファイル") + number,
+            QCoreApplication::translate("PrefGeneralPage", "再生"), QStringLiteral("Wav") + number);
         txtWav[i] = row.box;
         if (i == 0) {
             connect(row.test, &QPushButton::clicked, this, [this] { sound_.PlayWav(txtWav[0]->text()); });
@@ -47,15 +50,17 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
         }
     }
 
-    chkAutoSet = makeCheckBox(this, QStringLiteral("chkAutoSet"), {0, 190, 427, 18},
-                              QStringLiteral("演習/任務の更新時刻を自動的に設定する"));
-    chkBeforeOne = makeCheckBox(this, QStringLiteral("chkBeforeOne"), {0, 210, 427, 18},
-                                QStringLiteral("入渠/遠征の場合は1分前に完了を知らせる"));
+    chkAutoSet =
+        makeCheckBox(this, QStringLiteral("chkAutoSet"), {0, 190, 427, 18},
+                     QCoreApplication::translate("PrefGeneralPage", "演習/任務の更新時刻を自動的に設定する"));
+    chkBeforeOne = makeCheckBox(
+        this, QStringLiteral("chkBeforeOne"), {0, 210, 427, 18},
+        QCoreApplication::translate("PrefGeneralPage", "入渠/遠征の場合は1分前に完了を知らせる"));
     // The desktop's switches sit beside the two of the time table, in the room the page has.
     chkDesktopNotify = makeCheckBox(this, QStringLiteral("chkDesktopNotify"), {300, 190, 127, 18},
-                                    QStringLiteral("デスクトップ通知"));
+                                    QCoreApplication::translate("PrefGeneralPage", "デスクトップ通知"));
     chkLoginStart = makeCheckBox(this, QStringLiteral("chkLoginStart"), {300, 210, 127, 18},
-                                 QStringLiteral("ログイン時に起動"));
+                                 QCoreApplication::translate("PrefGeneralPage", "ログイン時に起動"));
 }
 
 PrefGeneralPage::PathRow PrefGeneralPage::addPathRow(int top, const QString &label,
@@ -104,7 +109,8 @@ void PrefGeneralPage::take(PrefValues &values) const {
 void PrefGeneralPage::applyLoginStart() {
     const AutostartEntry entry = userAutostartEntry();
     if (chkLoginStart->isChecked() != entry.exists() && !entry.set(chkLoginStart->isChecked()))
-        ctx_.prompts.message(QStringLiteral("ログイン時の起動を設定できませんでした。"));
+        ctx_.prompts.message(
+            QCoreApplication::translate("PrefGeneralPage", "ログイン時の起動を設定できませんでした。"));
 }
 
 void PrefGeneralPage::checkPicture(QLineEdit *box) {

@@ -8,6 +8,7 @@
 #include "ui/parts/WindowParts.h"
 #include "ui/windows/SoundSwitch.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QSignalBlocker>
 
@@ -61,14 +62,14 @@ void FrmMini::buildLayout() {
                                  QStringLiteral("arrows-out.svg"), tr("フルサイズ画面"));
     Command4->setAccessibleName(tr("フルサイズ画面"));
 
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17}, QStringLiteral("残り時間")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17},
+                                 QCoreApplication::translate("FrmMini", "残り時間")));
     lblTime = makeLabel(this, QStringLiteral("lblTime(0)"), {80, 32, 61, 21}, {}, CentredText);
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle2"), {12, 56, 73, 21}, QStringLiteral("完了時刻")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle2"), {12, 56, 73, 21},
+                                 QCoreApplication::translate("FrmMini", "完了時刻")));
     lblEst = makeLabel(this, QStringLiteral("lblEst(0)"), EstPlace, {}, CentredText);
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle3"), {12, 80, 65, 21}, QStringLiteral("カテゴリ")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle3"), {12, 80, 65, 21},
+                                 QCoreApplication::translate("FrmMini", "カテゴリ")));
     lblCat = makeLabel(this, QStringLiteral("lblCat(0)"), CatPlace, {}, CentredText);
     lblMemo = makeLabel(this, QStringLiteral("lblMemo(0)"), {12, 100, 125, 41});
     lblMemo->setWordWrap(true);
@@ -85,7 +86,8 @@ void FrmMini::buildLayout() {
     chkWav->setObjectName(QStringLiteral("chkWav"));
     chkWav->setGeometry(20, 144, 17, 17);
     lblTitle4 = new ClickableLabel(this);
-    placeLabel(lblTitle4, QStringLiteral("lblTitle4"), {40, 144, 97, 17}, QStringLiteral("音を鳴らす"));
+    placeLabel(lblTitle4, QStringLiteral("lblTitle4"), {40, 144, 97, 17},
+               QCoreApplication::translate("FrmMini", "音を鳴らす"));
 
     btnPrev =
         makePictureButton(this, QStringLiteral("btnPrev"), {12, 164, 25, 25},
