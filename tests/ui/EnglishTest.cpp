@@ -33,6 +33,12 @@ QString shown(const QString &text) {
 
 class English : public InEnglish, public WindowsFixture {
   protected:
+    // Each dialog as it opens, the preferences with every page.
+    English() {
+        time.prepare();
+        pref.preparePref();
+    }
+
     // Every text a window shows of its own: captions, list choices, menus, tool tips and the
     // names a screen reader reads. Text boxes hold the user's data and are left out, as are the
     // category names, which the user may rename.
@@ -67,6 +73,12 @@ class English : public InEnglish, public WindowsFixture {
                 found << text;
         return found;
     }
+    FrmTime time{ctx, &top};
+    FrmPriset preset{ctx, &top};
+    FrmRepair repair{ctx};
+    FrmCount count{ctx};
+    FrmPref pref{ctx, effects.sound, top, mini};
+
     bool isCategoryName(const QString &text) const {
         return std::any_of(ctx.Categories.begin(), ctx.Categories.end(),
                            [&text](const CategoryRecord &c) { return c.name == text; }) ||
@@ -76,13 +88,6 @@ class English : public InEnglish, public WindowsFixture {
 };
 
 TEST_F(English, NoWindowDialogOrPageShowsJapaneseOfItsOwn) {
-    FrmTime time(ctx, &top);
-    time.prepare();
-    FrmPriset preset(ctx, &top);
-    FrmRepair repair(ctx);
-    FrmCount count(ctx);
-    FrmPref pref(ctx, effects.sound, top, mini);
-    pref.preparePref();
     TrayIcon tray(
         u"Norvane"_qs, [] {}, [] {});
     const std::pair<const char *, QStringList> windows[] = {
@@ -102,13 +107,6 @@ TEST_F(English, NoWindowDialogOrPageShowsJapaneseOfItsOwn) {
 // A caption wider than its place is cut off: the English texts are held to the room the
 // Japanese ones were laid out in.
 TEST_F(English, EveryCaptionFitsItsPlace) {
-    FrmTime time(ctx, &top);
-    time.prepare();
-    FrmPriset preset(ctx, &top);
-    FrmRepair repair(ctx);
-    FrmCount count(ctx);
-    FrmPref pref(ctx, effects.sound, top, mini);
-    pref.preparePref();
     for (const QWidget *window :
          std::initializer_list<const QWidget *>{&top, &mini, &time, &preset, &repair, &count, &pref})
         for (const QWidget *widget : window->findChildren<QWidget *>()) {
