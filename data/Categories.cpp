@@ -61,11 +61,23 @@ qint32 GetPosbyCategoryCD(const AppContext &ctx, qint32 code, bool oneBased) {
     return oneBased ? 0 : -1;
 }
 
-QString GetCategoryName(const AppContext &ctx, qint32 code) {
+namespace {
+
+QString categoryNameOr(const AppContext &ctx, qint32 code, const QString &unnamed) {
     for (const CategoryRecord &c : ctx.Categories)
         if (c.code == code)
             return c.name;
-    return QStringLiteral("その他");
+    return unnamed;
+}
+
+} // namespace
+
+QString GetCategoryName(const AppContext &ctx, qint32 code) {
+    return categoryNameOr(ctx, code, QStringLiteral("その他"));
+}
+
+QString shownCategoryName(const AppContext &ctx, qint32 code) {
+    return categoryNameOr(ctx, code, QCoreApplication::translate("Categories", "その他"));
 }
 
 QStringList categoryNames(const AppContext &ctx) {

@@ -76,7 +76,7 @@ QString presetContentText(const AppContext &ctx, qint32 slot) {
         text += QCoreApplication::translate("PresetButtons", "  所要時間: ") + formatDuration(p.durationSec) +
                 QStringLiteral("\r\n");
         text += QCoreApplication::translate("PresetButtons", "  カテゴリ: ") +
-                GetCategoryName(ctx, p.category) + QStringLiteral("\r\n");
+                shownCategoryName(ctx, p.category) + QStringLiteral("\r\n");
         text += QStringLiteral("----------\r\n");
     });
     return text;
@@ -131,7 +131,7 @@ bool registerPreset(AppContext &ctx, qint32 slot, const TimedEntry &pending) {
         button + QCoreApplication::translate("PresetButtons", "に下記の内容を設定しました。\r\n\r\n") +
         QCoreApplication::translate("PresetButtons", "  所要時間: ") + formatDuration(pending.durationSec) +
         QStringLiteral("\r\n") + QCoreApplication::translate("PresetButtons", "  カテゴリ: ") +
-        GetCategoryName(ctx, pending.category) + QStringLiteral("\r\n") +
+        shownCategoryName(ctx, pending.category) + QStringLiteral("\r\n") +
         QCoreApplication::translate("PresetButtons", "  メモ: ") + pending.memo + QStringLiteral("\r\n"));
     return true;
 }

@@ -22,6 +22,10 @@
         <source>カテゴリの追加</source>
         <translation>Add Category</translation>
     </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -450,6 +454,11 @@ Timer and scheduler for repair docks, expeditions and construction
         <source>次のページ</source>
         <translation>Next page</translation>
     </message>
+    <message>
+        <source>remove-finished.svg</source>
+        <comment>the picture, which shows the caption</comment>
+        <translation>remove-finished-en.svg</translation>
+    </message>
 </context>
 <context>
     <name>Helpers</name>
@@ -833,11 +842,11 @@ Timer and scheduler for repair docks, expeditions and construction
     </message>
     <message>
         <source>高速戦艦・重巡・軽空母</source>
-        <translation>Fast battleship, heavy cruiser, light carrier</translation>
+        <translation>Fast battleship, heavy cruiser, CVL</translation>
     </message>
     <message>
         <source>軽巡・駆逐艦・潜水空母</source>
-        <translation>Light cruiser, destroyer, submarine carrier</translation>
+        <translation>Light cruiser, destroyer, SSV</translation>
     </message>
     <message>
         <source>潜水艦</source>

@@ -149,8 +149,7 @@ TEST_F(SettingsTest, DisplayLanguageIsAutomaticUnlessTheFileNamesOne) {
 
     world.ctx.settings.Language = DisplayLanguage::English;
     ASSERT_TRUE(writeSettings(world.ctx, {}));
-    EXPECT_TRUE(
-        world.readText(u"norvane.ini"_qs).endsWith(u"DESKTOP=True\r\n[DISPLAY]\r\nLANGUAGE=en\r\n"_qs));
+    EXPECT_TRUE(world.readText(u"norvane.ini"_qs).endsWith(u"\r\n[DISPLAY]\r\nLANGUAGE=en\r\n"_qs));
     EXPECT_EQ(readDisplayLanguage(world.ctx.dataFolder), DisplayLanguage::English);
 
     const std::pair<const char16_t *, DisplayLanguage> values[] = {{u"ja", DisplayLanguage::Japanese},

@@ -52,7 +52,7 @@ void FrmPriset::showPriset(const TimedEntry &pending) {
     const ProcedureScope procedure(ctx_, QStringLiteral("showPriset"));
     pending_ = pending;
     lblTime->setText(pending.durationSec > 0 ? formatDuration(pending.durationSec) : QString());
-    lblCat->setText(GetCategoryName(ctx_, pending.category));
+    lblCat->setText(shownCategoryName(ctx_, pending.category));
     lblMemo->setText(pending.memo);
     cboPriset->clear();
     cboPriset->addItems(presetChoices(ctx_));

@@ -163,7 +163,7 @@ QAccessible::State CellAccessible::state() const {
     state.selectable = row_ >= 0;
     state.selected = isSelected();
     state.focusable = row_ >= 0;
-    state.focused = isSelected() && table_->widget()->hasFocus();
+    state.focused = isSelected() && static_cast<QWidget *>(table_->object())->hasFocus();
     return state;
 }
 

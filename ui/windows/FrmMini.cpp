@@ -160,7 +160,7 @@ void FrmMini::showminiRec(qint32 index) {
     const TimeTableEntry &shown = ctx_.TimeTable.at(index);
     lblTime->setText(countdownText(ctx_, now, shown, Countdown::TimeOfDay));
     setFittedText(lblEst, completionTimeText(now, shown.dueAt), EstPlace, valueRoom_);
-    setFittedText(lblCat, GetCategoryName(ctx_, shown.category), CatPlace, valueRoom_);
+    setFittedText(lblCat, shownCategoryName(ctx_, shown.category), CatPlace, valueRoom_);
     lblMemo->setText(shown.memo);
 }
 

@@ -160,8 +160,11 @@ void FrmTop::buildButtons() {
     btnRepair = button("btnRepair", {524, 4, 25, 25}, "crane.svg", tr("入渠時間計算"), tr("入渠時間計算"));
     Command8 =
         button("Command8", {552, 4, 25, 25}, "arrows-in.svg", tr("コンパクト画面"), tr("コンパクト画面"));
-    delFin = button("delFin", {8, 260, 109, 25}, "remove-finished.svg", tr("完了分を除去"),
-                    tr("完了した予定を除去します。"));
+    // Its picture is its caption, so each language has a picture of its own.
+    delFin = makePictureButton(this, QStringLiteral("delFin"), {8, 260, 109, 25},
+                               tr("remove-finished.svg", "the picture, which shows the caption"),
+                               tr("完了した予定を除去します。"));
+    delFin->setAccessibleName(tr("完了分を除去"));
     for (int i = 0; i < int(btnPriset.size()); ++i) {
         btnPriset[i] = makePictureButton(
             this, QStringLiteral("btnPriset(") + QString::number(i) + u')', {144 + 28 * i, 260, 25, 25},
@@ -218,7 +221,7 @@ void FrmTop::viewTimeTable(qint32 page) {
         const qsizetype i = qsizetype(page) * RowsPerPage + r;
         if (i < table.size()) {
             const TimeTableEntry &entry = table.at(i);
-            lblCat[r]->setText(GetCategoryName(ctx_, entry.category));
+            lblCat[r]->setText(shownCategoryName(ctx_, entry.category));
             lblEst[r]->setText(completionTimeText(now, entry.dueAt));
             lblMemo[r]->setText(entry.memo);
             lblTime[r]->setText(countdownText(ctx_, now, entry, Countdown::WithDays));

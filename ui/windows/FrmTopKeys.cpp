@@ -29,7 +29,8 @@ void FrmTop::setReadingOrder() {
     QList<QWidget *> order{Command3, btnPref, btnKazu, btnRepair, Command8, lstRows, btnDel, cboCat, txtMemo};
     order.append(fraTime->tabStops());
     order.append(delFin);
-    order.append(btnPriset.begin(), btnPriset.end());
+    for (QToolButton *button : btnPriset)
+        order.append(button);
     order.append({chkWav, btnTopPrev, btnTopNext});
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
