@@ -163,6 +163,16 @@ Timer and scheduler for repair docks, expeditions and construction
         <source>表示中の予定</source>
         <translation>Entry shown</translation>
     </message>
+    <message>
+        <source>erase.svg</source>
+        <comment>the picture, which shows the caption</comment>
+        <translation>erase-en.svg</translation>
+    </message>
+    <message>
+        <source>erase-disabled.svg</source>
+        <comment>the disabled picture, which shows the caption</comment>
+        <translation>erase-disabled-en.svg</translation>
+    </message>
 </context>
 <context>
     <name>FrmPref</name>

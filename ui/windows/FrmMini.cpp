@@ -97,8 +97,10 @@ void FrmMini::buildLayout() {
     btnNext =
         makePictureButton(this, QStringLiteral("btnNext"), {112, 164, 25, 25},
                           QStringLiteral("arrow-right.svg"), {}, QStringLiteral("arrow-right-disabled.svg"));
-    btnOK = makePictureButton(this, QStringLiteral("btnOK"), {12, 192, 125, 25}, QStringLiteral("erase.svg"),
-                              {}, QStringLiteral("erase-disabled.svg"));
+    // Its pictures show its caption, so each language has pictures of its own.
+    btnOK = makePictureButton(this, QStringLiteral("btnOK"), {12, 192, 125, 25},
+                              tr("erase.svg", "the picture, which shows the caption"), {},
+                              tr("erase-disabled.svg", "the disabled picture, which shows the caption"));
     btnPrev->setAccessibleName(tr("前の予定"));
     btnNext->setAccessibleName(tr("次の予定"));
     btnOK->setAccessibleName(tr("消去"));
