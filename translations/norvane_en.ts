@@ -233,7 +233,7 @@ Timer and scheduler for repair docks, expeditions and construction
     </message>
     <message>
         <source>保存先のプリセット番号</source>
-        <translation>Preset number to save to</translation>
+        <translation>Save to preset</translation>
     </message>
     <message>
         <source>プリセットに設定(&amp;S)</source>

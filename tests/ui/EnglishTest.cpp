@@ -117,7 +117,8 @@ TEST_F(English, EveryCaptionFitsItsPlace) {
                 text = label->text();
                 for (const QString &line : text.split(u'\n'))
                     needed = std::max(needed, metrics.horizontalAdvance(line));
-            } else if (const auto *box = qobject_cast<const QCheckBox *>(widget)) {
+            } else if (const auto *box = qobject_cast<const QCheckBox *>(widget);
+                       box && !box->text().isEmpty()) {
                 text = shown(box->text());
                 needed = metrics.horizontalAdvance(text) +
                          box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
