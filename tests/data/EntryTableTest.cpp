@@ -3,6 +3,7 @@
 #include "TestWorld.h"
 #include "data/TimeTable.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

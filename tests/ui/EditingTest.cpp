@@ -239,8 +239,8 @@ TEST_F(Editing, AnEditorOpensWithoutTheFocusTheMemoBoxHad) {
 }
 
 // Hiding a focused editor would hand the focus on to the next control, the sound box: a Space
-// after "設定" or "X" would switch the sound off.
-TEST_F(Editing, AClosingPanelHandsItsFocusToNoControl) {
+// after "設定" or "X" would switch the sound off. The list takes it back instead.
+TEST_F(Editing, AClosingPanelHandsItsFocusBackToTheList) {
     add(at(12, 0, 0), 3, u"entry"_qs);
     top.viewTimeTable(0);
     activate();
@@ -253,6 +253,7 @@ TEST_F(Editing, AClosingPanelHandsItsFocusToNoControl) {
         QTest::keyClicks(box(u"txtSS"_qs), u"5"_qs);
         QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
         ASSERT_FALSE(shown(u"fraTime"_qs));
+        EXPECT_TRUE(child<QWidget>(u"lstRows"_qs)->hasFocus()) << button.toStdString();
         pressKey(Qt::Key_Space);
         EXPECT_EQ(top.soundBoxChecked(), boxTicked) << button.toStdString();
         EXPECT_EQ(ctx.settings.UseWav, soundOn) << button.toStdString();

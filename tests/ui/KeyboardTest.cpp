@@ -26,7 +26,11 @@ class Keyboard : public WindowsFixture {
         QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
     }
     void press(QKeyCombination key) { press(top, key); }
-    void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // After the box has selected its text on entering, as it does from the event loop.
+    void type(const QString &text) {
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
     QString focused() const {
         const QWidget *focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QString();
@@ -162,6 +166,7 @@ TEST_F(Keyboard, ShortcutsReachTheButtonsAndTheCompactWindow) {
     top.frmTime().whileOpen = [&] { dialogOpened = true; };
     press(QKeyCombination(Qt::CTRL, Qt::Key_N));
     EXPECT_TRUE(dialogOpened);
+    show(top);
 
     press(QKeyCombination(Qt::CTRL, Qt::Key_M));
     ASSERT_TRUE(mini.isVisible());

@@ -64,7 +64,7 @@ void FrmCount::buildRow(int row) {
     btnPlus[row]->setAccessibleName(tr("回数%1を増やす").arg(number));
     btnMinus[row]->setAccessibleName(tr("回数%1を減らす").arg(number));
     btnReset[row]->setAccessibleName(tr("回数%1をリセット").arg(number));
-    lblCount[row]->setAccessibleName(tr("回数%1").arg(number));
+    lblCount[row]->setAccessibleDescription(tr("回数%1").arg(number));
     note->setAccessibleName(tr("メモ%1").arg(number));
 }
 

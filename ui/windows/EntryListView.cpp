@@ -66,10 +66,11 @@ class EntryListAccessible : public QAccessibleWidget, public QAccessibleTableInt
             }
     }
     ~EntryListAccessible() override {
-        for (const auto &[cell, id] : std::as_const(cells_))
-            QAccessible::deleteAccessibleInterface(id);
+        for (const auto &cell : std::as_const(cells_))
+            QAccessible::deleteAccessibleInterface(cell.second);
     }
 
+    bool hasFocus() const { return widget()->hasFocus(); }
     const EntryListView::Source &source() const { return static_cast<EntryListView *>(widget())->source(); }
     // Row -1 holds the headers.
     QAccessibleInterface *cellOf(int row, int column) const {
@@ -163,7 +164,7 @@ QAccessible::State CellAccessible::state() const {
     state.selectable = row_ >= 0;
     state.selected = isSelected();
     state.focusable = row_ >= 0;
-    state.focused = isSelected() && static_cast<QWidget *>(table_->object())->hasFocus();
+    state.focused = isSelected() && table_->hasFocus();
     return state;
 }
 

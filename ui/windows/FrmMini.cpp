@@ -44,14 +44,13 @@ void FrmMini::setMiniRecIndex(qint32 index) {
 }
 
 // A sort moves the entry shown, which the window keeps; a removal of it shows the entry that took
-// its place, or the last one; an entry arriving where none was shown is shown.
+// its place, or the last one. Without an entry the window keeps the index, where the clock's new
+// entries are shown once sorted.
 void FrmMini::followTable() {
     if (const qsizetype index = ctx_.TimeTable.indexOf(shown_); index >= 0)
         shownIndex_ = qint32(index);
     else if (shown_ != NoEntry)
         setMiniRecIndex(qint32(std::min<qsizetype>(shownIndex_, ctx_.TimeTable.size() - 1)));
-    else
-        setMiniRecIndex(shownIndex_);
 }
 
 void FrmMini::buildLayout() {
@@ -104,7 +103,6 @@ void FrmMini::buildLayout() {
     btnPrev->setAccessibleName(tr("前の予定"));
     btnNext->setAccessibleName(tr("次の予定"));
     btnOK->setAccessibleName(tr("消去"));
-    lblPage->setAccessibleName(tr("表示中の予定"));
 }
 
 // Left and Right step as the arrows do, Delete is 消去 while it is enabled. The controls were made
@@ -123,6 +121,7 @@ void FrmMini::buildKeys() {
 void FrmMini::connectControls() {
     connect(&scheduler_, &Scheduler::secondTurned, this, &FrmMini::viewTimeMiniRealTime);
     connect(&scheduler_, &Scheduler::tableChanged, this, [this] {
+        setMiniRecIndex(MiniRecIndex());
         showminiRec(MiniRecIndex());
         setMiniRecPos(MiniRecIndex());
     });

@@ -124,6 +124,8 @@ void FrmTop::buildEditors() {
     // Behind the row's labels; a click on it is a click on the window.
     shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpSelect->lower();
+    // The table marks the selected row itself.
+    leaveUnlisted(shpSelect);
 
     btnDel = new QPushButton(QStringLiteral("X"), this);
     btnDel->setObjectName(QStringLiteral("btnDel"));

@@ -29,8 +29,8 @@ void FrmTop::setReadingOrder() {
     QList<QWidget *> order{Command3, btnPref, btnKazu, btnRepair, Command8, lstRows, btnDel, cboCat, txtMemo};
     order.append(fraTime->tabStops());
     order.append(delFin);
-    for (QToolButton *button : btnPriset)
-        order.append(button);
+    for (QToolButton *preset : btnPriset)
+        order.append(preset);
     order.append({chkWav, btnTopPrev, btnTopNext});
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));

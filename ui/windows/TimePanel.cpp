@@ -32,6 +32,8 @@ TimePanel::TimePanel(QWidget *parent) : QFrame(parent) {
     btnTime = makeButton(this, QStringLiteral("btnTime"), {344, 24, 49, 21},
                          QCoreApplication::translate("TimePanel", "設定"));
     btnTimeClose = makeButton(this, QStringLiteral("btnTimeClose"), {400, 0, 17, 17}, QStringLiteral("X"));
+    // Opened by keyboard, the panel starts at its first box.
+    setFocusProxy(txtYYYY);
     btnTimeClose->setAccessibleName(tr("日時の編集を閉じる"));
     for (QPushButton *button : {btnTime, btnTimeClose}) {
         button->setFont(labelFont());
