@@ -160,10 +160,6 @@ Timer and scheduler for repair docks, expeditions and construction
         <translation>Remove</translation>
     </message>
     <message>
-        <source>表示中の予定</source>
-        <translation>Entry shown</translation>
-    </message>
-    <message>
         <source>erase.svg</source>
         <comment>the picture, which shows the caption</comment>
         <translation>erase-en.svg</translation>
