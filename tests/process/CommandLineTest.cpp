@@ -17,7 +17,7 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
         QProcessEnvironment bare;
         bare.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
         if (*c.language)
-            bare.insert(QStringLiteral("LANG"), QString::fromLatin1(c.language) + u".UTF-8");
+            bare.insert(QStringLiteral("LANG"), QString::fromLatin1(c.language) + QStringLiteral(".UTF-8"));
         program.setProcessEnvironment(bare);
         program.start(QStringLiteral(NORVANE_PROGRAM), {QString::fromLatin1(c.option)});
         ASSERT_TRUE(program.waitForFinished(20000)) << c.option;
