@@ -2,18 +2,20 @@
 
 #include "data/ProcedureScope.h"
 
+#include <QCoreApplication>
+
 OpenFileFilter openFileFilter(FileKind kind) {
     switch (kind) {
     case FileKind::Picture:
-        return {QStringLiteral("画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp)"),
+        return {QCoreApplication::translate("OpenDialog", "画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp)"),
                 QStringLiteral("*.jpg;*.jpeg;*.jpe;*.bmp")};
     case FileKind::Sound:
-        return {QStringLiteral("音声ファイル(*.wav, *.mp3, *.mid, *.midi)"),
+        return {QCoreApplication::translate("OpenDialog", "音声ファイル(*.wav, *.mp3, *.mid, *.midi)"),
                 QStringLiteral("*.wav;*.mp3;*.mid;*.midi")};
     case FileKind::Any:
         break;
     }
-    return {QStringLiteral("すべてのファイル(*.*)"), QStringLiteral("*.*")};
+    return {QCoreApplication::translate("OpenDialog", "すべてのファイル(*.*)"), QStringLiteral("*.*")};
 }
 
 QString ShowOpenDialog(AppContext &ctx, const OpenFileFilter &filter, const QString &initialFolder) {

@@ -5,11 +5,13 @@
 #include "data/ProcedureScope.h"
 #include "engine/notify/Sstp.h"
 
+#include <QCoreApplication>
+
 PrefValues prefValues(const AppSettings &settings) {
-    return {settings.BgMain,       settings.BgMini,   settings.Wav1,     settings.Wav2,
-            settings.Wav3,         settings.Wav4,     settings.AutoSet,  settings.OneMinuteEarly,
-            settings.SendDSCP,     settings.SendSSTP, settings.PortSSTP, settings.SstpMsg,
-            settings.DesktopNotify};
+    return {settings.BgMain,        settings.BgMini,   settings.Wav1,     settings.Wav2,
+            settings.Wav3,          settings.Wav4,     settings.AutoSet,  settings.OneMinuteEarly,
+            settings.SendDSCP,      settings.SendSSTP, settings.PortSSTP, settings.SstpMsg,
+            settings.DesktopNotify, settings.Language};
 }
 
 void takePrefValues(AppContext &ctx, const PrefValues &values) {
@@ -24,6 +26,7 @@ void takePrefValues(AppContext &ctx, const PrefValues &values) {
     s.AutoSet = values.chkAutoSet;
     s.OneMinuteEarly = values.chkBeforeOne;
     s.DesktopNotify = values.chkDesktopNotify;
+    s.Language = values.cboLanguage;
     s.SendDSCP = values.chkDSCP;
     s.SendSSTP = values.chkSSTP;
     s.PortSSTP = savedPortText(values.cboPort);
@@ -36,8 +39,9 @@ QString savedPortText(const QString &portText) {
 }
 
 QString pictureCheckText(const QString &path) {
-    return FileExists(trimSpaces(path).toString()) ? QStringLiteral("指定の画像ファイルは存在します。")
-                                                   : QStringLiteral("指定の画像ファイルは存在しません。");
+    return FileExists(trimSpaces(path).toString())
+               ? QCoreApplication::translate("Preferences", "指定の画像ファイルは存在します。")
+               : QCoreApplication::translate("Preferences", "指定の画像ファイルは存在しません。");
 }
 
 QStringList zmemoScriptLines(const QList<ZMemoScriptRecord> &scripts) {

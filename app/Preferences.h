@@ -18,6 +18,7 @@ struct PrefValues {
     QString cboPort;
     QString txtSendMes;
     bool chkDesktopNotify = false;
+    DisplayLanguage cboLanguage = DisplayLanguage::Automatic;
 
     bool operator==(const PrefValues &) const = default;
 };

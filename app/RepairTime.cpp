@@ -3,18 +3,20 @@
 #include "core/Helpers.h"
 #include "data/ProcedureScope.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct ShipClass {
-    const char16_t *text;
+    const char *text;
     double factor;
 };
 
 constexpr auto shipClasses = std::to_array<ShipClass>({
-    {u"低速戦艦・正規空母", 2.0},
-    {u"高速戦艦・重巡・軽空母", 1.5},
-    {u"軽巡・駆逐艦・潜水空母", 1.0},
-    {u"潜水艦", 0.5},
+    {QT_TRANSLATE_NOOP("RepairTime", "低速戦艦・正規空母"), 2.0},
+    {QT_TRANSLATE_NOOP("RepairTime", "高速戦艦・重巡・軽空母"), 1.5},
+    {QT_TRANSLATE_NOOP("RepairTime", "軽巡・駆逐艦・潜水空母"), 1.0},
+    {QT_TRANSLATE_NOOP("RepairTime", "潜水艦"), 0.5},
 });
 
 // The boxes take a leading number ("12/3" reads 12, "/" alone 0); their length limits keep it small.
@@ -41,7 +43,7 @@ RepairBaseTable repairBaseTable() {
 QStringList repairShipClasses() {
     QStringList texts;
     for (const ShipClass &c : shipClasses)
-        texts.append(QString::fromUtf16(c.text));
+        texts.append(QCoreApplication::translate("RepairTime", c.text));
     return texts;
 }
 
@@ -50,18 +52,18 @@ RepairResult calcRepair(AppContext &ctx, const RepairBaseTable &base, const QStr
     const ProcedureScope procedure(ctx, QStringLiteral("calcRepair"));
     const double factor = shipClasses.at(shipClass).factor;
     if (trimSpaces(level).isEmpty())
-        return {QStringLiteral("レベル未入力"), RepairBox::Level};
+        return {QCoreApplication::translate("RepairTime", "レベル未入力"), RepairBox::Level};
     if (trimSpaces(hp).isEmpty())
-        return {QStringLiteral("現HP未入力"), RepairBox::Hp};
+        return {QCoreApplication::translate("RepairTime", "現HP未入力"), RepairBox::Hp};
     if (trimSpaces(maxHp).isEmpty())
-        return {QStringLiteral("最大HP未入力"), RepairBox::MaxHp};
+        return {QCoreApplication::translate("RepairTime", "最大HP未入力"), RepairBox::MaxHp};
     const qint32 lv = boxNumber(level), current = boxNumber(hp), maximum = boxNumber(maxHp);
     if (lv < 1 || lv > 99)
-        return {QStringLiteral("レベルの値に誤り"), RepairBox::Level};
+        return {QCoreApplication::translate("RepairTime", "レベルの値に誤り"), RepairBox::Level};
     if (current < 1)
-        return {QStringLiteral("現HPに誤り"), RepairBox::Hp};
+        return {QCoreApplication::translate("RepairTime", "現HPに誤り"), RepairBox::Hp};
     if (current >= maximum)
-        return {QStringLiteral("修理の必要なし"), RepairBox::None};
+        return {QCoreApplication::translate("RepairTime", "修理の必要なし"), RepairBox::None};
     const double seconds = base[lv] * factor * (maximum - current) + 30;
     return {formatDuration(roundToInt32(seconds).value_or(0)), RepairBox::None};
 }

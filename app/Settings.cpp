@@ -5,6 +5,7 @@
 #include "core/IniDocument.h"
 #include "data/DataFile.h"
 
+#include <QDir>
 #include <limits>
 
 namespace {
@@ -65,6 +66,26 @@ QString boolText(bool b) {
 
 const QString SettingsFile = QStringLiteral("norvane.ini");
 
+// Anything but the two languages' names, a missing key included, is automatic.
+DisplayLanguage displayLanguageOf(const QString &value) {
+    if (value == u"ja")
+        return DisplayLanguage::Japanese;
+    if (value == u"en")
+        return DisplayLanguage::English;
+    return DisplayLanguage::Automatic;
+}
+QString displayLanguageText(DisplayLanguage language) {
+    switch (language) {
+    case DisplayLanguage::Japanese:
+        return QStringLiteral("ja");
+    case DisplayLanguage::English:
+        return QStringLiteral("en");
+    case DisplayLanguage::Automatic:
+        break;
+    }
+    return QStringLiteral("auto");
+}
+
 } // namespace
 
 const QString DefaultSstpMsg = QStringLiteral("\\0\\s0「[NORVANEMSG]」が完了しました。\\u(・∀・)イイ！\\e");
@@ -77,6 +98,10 @@ bool WriteIni(const QString &value, const QString &key, const QString &section, 
     IniDocument doc = IniDocument::load(path);
     doc.setValue(section, key, value);
     return doc.save(path);
+}
+
+DisplayLanguage readDisplayLanguage(const QString &dataFolder) {
+    return displayLanguageOf(ReadIni(u"LANGUAGE"_qs, u"DISPLAY"_qs, QDir(dataFolder).filePath(SettingsFile)));
 }
 
 QString settingsPath(const AppContext &ctx) {
@@ -116,6 +141,7 @@ void readSettings(AppContext &ctx) {
     s.SstpMsg = valueOr(read(u"COM", u"SSTPMSG"), DefaultSstpMsg);
     s.OneMinuteEarly = falseUnlessTrue(read(u"NOTIFY", u"ONEMIN"));
     s.DesktopNotify = trueUnlessFalse(read(u"NOTIFY", u"DESKTOP"));
+    s.Language = displayLanguageOf(read(u"DISPLAY", u"LANGUAGE"));
 }
 
 bool writeSettings(AppContext &ctx, WindowPosition position) {
@@ -144,6 +170,7 @@ bool writeSettings(AppContext &ctx, WindowPosition position) {
     write(u"COM", u"SSTPMSG", s.SstpMsg);
     write(u"NOTIFY", u"ONEMIN", boolText(s.OneMinuteEarly));
     write(u"NOTIFY", u"DESKTOP", boolText(s.DesktopNotify));
+    write(u"DISPLAY", u"LANGUAGE", displayLanguageText(s.Language));
     // A value rewritten over bytes the code page cannot decode would lose them. Either way the old
     // file is kept first, as a data file is, and nothing is written when it cannot be.
     if (doc.dropsUndecodableBytes() && !ctx.filesToKeep.contains(SettingsFile))

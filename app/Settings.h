@@ -12,6 +12,10 @@ bool WriteIni(const QString &value, const QString &key, const QString &section, 
 // The mascot script template used when the settings hold none.
 extern const QString DefaultSstpMsg;
 
+// DISPLAY/LANGUAGE of the settings file in dataFolder, which start-up needs before the windows
+// are built and the other settings read.
+DisplayLanguage readDisplayLanguage(const QString &dataFolder);
+
 QString settingsPath(const AppContext &ctx);
 // LOCATION/LEFT and TOP, 0 for anything unreadable or outside the 16-bit range.
 WindowPosition readWindowPosition(const AppContext &ctx);

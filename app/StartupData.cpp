@@ -9,6 +9,7 @@
 #include "data/ProcedureScope.h"
 #include "data/TimeTable.h"
 
+#include <QCoreApplication>
 #include <future>
 
 namespace {
@@ -109,22 +110,24 @@ bool saveDataFiles(AppContext &ctx, const std::function<void(const QString &)> &
     struct Writer {
         bool (*write)(AppContext &);
         const char16_t *procName;
-        const char16_t *failure;
+        const char *failure;
     };
     static constexpr Writer writers[] = {
-        {outputData, u"outputData", u"予定データを保存できませんでした。"},
-        {outputKazu, u"outputKazu", u"数取りデータを保存できませんでした。"},
-        {outputNewPriset, u"outputNewPriset", u"プリセットデータを保存できませんでした。"},
-        {outputCat, u"outputCat", u"カテゴリデータを保存できませんでした。"},
-        {outputSubCat, u"outputSubCat", u"サブカテゴリデータを保存できませんでした。"},
-        {outputLog, u"outputLog", u"航海日誌(ログ)を保存できませんでした。"},
+        {outputData, u"outputData", QT_TRANSLATE_NOOP("StartupData", "予定データを保存できませんでした。")},
+        {outputKazu, u"outputKazu", QT_TRANSLATE_NOOP("StartupData", "数取りデータを保存できませんでした。")},
+        {outputNewPriset, u"outputNewPriset",
+         QT_TRANSLATE_NOOP("StartupData", "プリセットデータを保存できませんでした。")},
+        {outputCat, u"outputCat", QT_TRANSLATE_NOOP("StartupData", "カテゴリデータを保存できませんでした。")},
+        {outputSubCat, u"outputSubCat",
+         QT_TRANSLATE_NOOP("StartupData", "サブカテゴリデータを保存できませんでした。")},
+        {outputLog, u"outputLog", QT_TRANSLATE_NOOP("StartupData", "航海日誌(ログ)を保存できませんでした。")},
     };
     bool allWritten = true;
     for (const Writer &w : writers) {
         // The failure is the writer's own: an error while it is reported names the writer.
         const ProcedureScope procedure(ctx, QString::fromUtf16(w.procName));
         if (!w.write(ctx)) {
-            reportFailure(QString::fromUtf16(w.failure));
+            reportFailure(QCoreApplication::translate("StartupData", w.failure));
             allWritten = false;
         }
     }

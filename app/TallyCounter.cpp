@@ -3,11 +3,12 @@
 #include "core/Helpers.h"
 #include "data/ProcedureScope.h"
 
+#include <QCoreApplication>
 #include <QtNumeric>
 #include <stdexcept>
 
 QString countText(qint32 count) {
-    return QString::number(count) + QStringLiteral("回目");
+    return QString::number(count) + QCoreApplication::translate("TallyCounter", "回目");
 }
 
 QString KazuPlusMinus(AppContext &ctx, qsizetype index, qint32 delta) {

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+// The language of the windows: the desktop's, or one the user chose on the preferences' first page.
+enum class DisplayLanguage : qint16 { Automatic, Japanese, English };
+
 struct AppSettings {
     qint16 BootMode = 0;
     QString BgMain;
@@ -20,6 +23,8 @@ struct AppSettings {
     bool OneMinuteEarly = false;
     // A desktop notification on completion; older settings files lack the key and mean on.
     bool DesktopNotify = true;
+    // Takes effect at the next start; older settings files lack the key and mean automatic.
+    DisplayLanguage Language = DisplayLanguage::Automatic;
 
     bool operator==(const AppSettings &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "Helpers.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,7 @@ QString CutDecimal(const QString &text) {
 }
 
 QString formatDuration(qint64 seconds) {
-    return twoDigits(seconds / 3600) + QStringLiteral("時間 ") + twoDigits(seconds / 60 % 60) +
-           QStringLiteral("分 ") + twoDigits(seconds % 60) + QStringLiteral("秒");
+    return twoDigits(seconds / 3600) + QCoreApplication::translate("Helpers", "時間 ") +
+           twoDigits(seconds / 60 % 60) + QCoreApplication::translate("Helpers", "分 ") +
+           twoDigits(seconds % 60) + QCoreApplication::translate("Helpers", "秒");
 }

@@ -3,6 +3,8 @@
 #include "DataFile.h"
 #include "ProcedureScope.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString CategoryFile = QStringLiteral("category2.dat");
@@ -21,8 +23,9 @@ bool AddCat(AppContext &ctx, qint32 code, const QString &name, qint32 position) 
 
 bool AddNewCat(AppContext &ctx) {
     const ProcedureScope procedure(ctx, QStringLiteral("AddNewCat"));
-    const QString name = ctx.prompts.inputBox(QStringLiteral("新規登録するカテゴリ名を入力してください。"),
-                                              QStringLiteral("カテゴリの追加"), QString());
+    const QString name = ctx.prompts.inputBox(
+        QCoreApplication::translate("Categories", "新規登録するカテゴリ名を入力してください。"),
+        QCoreApplication::translate("Categories", "カテゴリの追加"), QString());
     if (name.isEmpty())
         return false;
     const qint32 code = std::max(GetLastNumCat(ctx), lastBuiltInCodeRange) + 1;
@@ -58,11 +61,23 @@ qint32 GetPosbyCategoryCD(const AppContext &ctx, qint32 code, bool oneBased) {
     return oneBased ? 0 : -1;
 }
 
-QString GetCategoryName(const AppContext &ctx, qint32 code) {
+namespace {
+
+QString categoryNameOr(const AppContext &ctx, qint32 code, const QString &unnamed) {
     for (const CategoryRecord &c : ctx.Categories)
         if (c.code == code)
             return c.name;
-    return QStringLiteral("その他");
+    return unnamed;
+}
+
+} // namespace
+
+QString GetCategoryName(const AppContext &ctx, qint32 code) {
+    return categoryNameOr(ctx, code, QStringLiteral("その他"));
+}
+
+QString shownCategoryName(const AppContext &ctx, qint32 code) {
+    return categoryNameOr(ctx, code, QCoreApplication::translate("Categories", "その他"));
 }
 
 QStringList categoryNames(const AppContext &ctx) {

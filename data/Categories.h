@@ -13,6 +13,9 @@ void ReNumberCat(AppContext &ctx);
 qint32 GetCategoryCDbyPos(const AppContext &ctx, qint32 pos, bool oneBased);
 qint32 GetPosbyCategoryCD(const AppContext &ctx, qint32 code, bool oneBased);
 QString GetCategoryName(const AppContext &ctx, qint32 code);
+// The same for the windows: "その他" is no name of the user's and reads in the program's language;
+// what goes to ZMemo and the mascot keeps the name above.
+QString shownCategoryName(const AppContext &ctx, qint32 code);
 // Every category's name in table order, as every category list shows them.
 QStringList categoryNames(const AppContext &ctx);
 

@@ -60,7 +60,7 @@ void Completion::complete(qsizetype index) {
     const QString subCategory = entry.subCategory;
     const QString memo = entry.memo;
     const LocalDateTime due = entry.dueAt;
-    completedTogether_.append({GetCategoryName(ctx_, category), memo, due});
+    completedTogether_.append({shownCategoryName(ctx_, category), memo, due});
     ++actionsRunning_;
     Done_Event(ctx_, hooks, category, subCategory, memo, due);
     --actionsRunning_;

@@ -1,5 +1,7 @@
 #include "engine/CompletionNotice.h"
 
+#include <QCoreApplication>
+
 QString dueDayAndTime(LocalDateTime due) {
     return due.toQDateTime().toString(QStringLiteral("MM/dd hh:mm:ss"));
 }
@@ -9,7 +11,7 @@ QString noticeSummary(const QList<CompletedEntry> &entries) {
     for (const CompletedEntry &entry : entries)
         if (!names.contains(entry.categoryName))
             names.append(entry.categoryName);
-    return names.join(u'、');
+    return names.join(QCoreApplication::translate("CompletionNotice", "、"));
 }
 
 QString noticeBody(const QList<CompletedEntry> &entries, bool markup) {

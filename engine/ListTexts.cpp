@@ -3,6 +3,8 @@
 #include "core/Helpers.h"
 #include "engine/TopEditing.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
@@ -26,8 +28,8 @@ QString remainingTimeText(LocalDateTime now, LocalDateTime dueAt) {
     if (left < SecondsPerDay)
         return clockText(left);
     const qint64 withinDay = left % SecondsPerDay;
-    return QString::number(left / SecondsPerDay) + QStringLiteral("日 ") + twoDigits(withinDay / 3600) +
-           u':' + twoDigits(withinDay / 60 % 60);
+    return QString::number(left / SecondsPerDay) + QCoreApplication::translate("ListTexts", "日 ") +
+           twoDigits(withinDay / 3600) + u':' + twoDigits(withinDay / 60 % 60);
 }
 
 QString remainingTimeOfDayText(LocalDateTime now, LocalDateTime dueAt) {
@@ -36,7 +38,7 @@ QString remainingTimeOfDayText(LocalDateTime now, LocalDateTime dueAt) {
 
 QString countdownText(const AppContext &ctx, LocalDateTime now, const TimeTableEntry &entry, Countdown form) {
     if (!IsEntryPending(ctx, now, entry.dueAt, entry.category))
-        return CompletedText;
+        return completedText();
     return form == Countdown::WithDays ? remainingTimeText(now, entry.dueAt)
                                        : remainingTimeOfDayText(now, entry.dueAt);
 }

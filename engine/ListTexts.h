@@ -3,9 +3,12 @@
 
 #include "data/TimeTable.h"
 
+#include <QCoreApplication>
 #include <QString>
 
-inline const QString CompletedText = QStringLiteral("完了");
+inline QString completedText() {
+    return QCoreApplication::translate("ListTexts", "完了");
+}
 
 // "hh:mm:ss" when the entry is due within a day, else "M/D hh:mm".
 QString completionTimeText(LocalDateTime now, LocalDateTime dueAt);

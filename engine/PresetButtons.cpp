@@ -4,6 +4,8 @@
 #include "data/Categories.h"
 #include "data/ProcedureScope.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool namesButton(qint32 slot) {
@@ -44,7 +46,8 @@ QString presetToolTip(const AppContext &ctx, qint32 slot) {
 
 QString presetMenuCaption(const AppContext &ctx, qint32 slot) {
     const QString tip = presetToolTip(ctx, slot);
-    return tip.isEmpty() ? QStringLiteral("プリセット #") + buttonNumber(slot) + QStringLiteral(" (メモなし)")
+    return tip.isEmpty() ? QCoreApplication::translate("PresetButtons", "プリセット #") + buttonNumber(slot) +
+                               QCoreApplication::translate("PresetButtons", " (メモなし)")
                          : tip;
 }
 
@@ -62,15 +65,18 @@ qsizetype startPreset(AppContext &ctx, qint32 slot) {
 }
 
 QString presetContentTitle(qint32 slot) {
-    return QStringLiteral("プリセットボタン #") + buttonNumber(slot) + QStringLiteral(" の内容");
+    return QCoreApplication::translate("PresetButtons", "プリセットボタン #") + buttonNumber(slot) +
+           QCoreApplication::translate("PresetButtons", " の内容");
 }
 
 QString presetContentText(const AppContext &ctx, qint32 slot) {
     QString text;
     forEachLivePreset(ctx, slot, [&](const PresetRecord &p) {
-        text += QStringLiteral("◆") + p.memo + QStringLiteral("\r\n");
-        text += QStringLiteral("  所要時間: ") + formatDuration(p.durationSec) + QStringLiteral("\r\n");
-        text += QStringLiteral("  カテゴリ: ") + GetCategoryName(ctx, p.category) + QStringLiteral("\r\n");
+        text += QCoreApplication::translate("PresetButtons", "◆") + p.memo + QStringLiteral("\r\n");
+        text += QCoreApplication::translate("PresetButtons", "  所要時間: ") + formatDuration(p.durationSec) +
+                QStringLiteral("\r\n");
+        text += QCoreApplication::translate("PresetButtons", "  カテゴリ: ") +
+                shownCategoryName(ctx, p.category) + QStringLiteral("\r\n");
         text += QStringLiteral("----------\r\n");
     });
     return text;
@@ -86,9 +92,10 @@ bool clearPreset(AppContext &ctx, qint32 slot) {
     const ProcedureScope procedure(ctx, QStringLiteral("clearPreset"));
     if (!namesButton(slot))
         return false;
-    if (!ctx.prompts.askYesNo(QStringLiteral("このプリセット「#") + buttonNumber(slot) +
-                                  QStringLiteral("」を消してもよろしいですか？"),
-                              QStringLiteral("プリセットのクリア")))
+    if (!ctx.prompts.askYesNo(
+            QCoreApplication::translate("PresetButtons", "このプリセット「#") + buttonNumber(slot) +
+                QCoreApplication::translate("PresetButtons", "」を消してもよろしいですか？"),
+            QCoreApplication::translate("PresetButtons", "プリセットのクリア")))
         return false;
     for (PresetRecord &p : ctx.Presets)
         if (isLivePreset(p) && p.slot == slot)
@@ -99,8 +106,9 @@ bool clearPreset(AppContext &ctx, qint32 slot) {
 QStringList presetChoices(const AppContext &ctx) {
     QStringList lines;
     for (qint32 slot = 0; slot < PresetButtonCount; ++slot)
-        lines.append(QStringLiteral("プリセット #") + buttonNumber(slot) +
-                     (hasLivePresets(ctx, slot) ? QStringLiteral(" (設定済み)") : QString()));
+        lines.append(QCoreApplication::translate("PresetButtons", "プリセット #") + buttonNumber(slot) +
+                     (hasLivePresets(ctx, slot) ? QCoreApplication::translate("PresetButtons", " (設定済み)")
+                                                : QString()));
     return lines;
 }
 
@@ -108,19 +116,22 @@ bool registerPreset(AppContext &ctx, qint32 slot, const TimedEntry &pending) {
     const ProcedureScope procedure(ctx, QStringLiteral("registerPreset"));
     if (!namesButton(slot))
         return false;
-    const QString button = QStringLiteral("プリセット #") + buttonNumber(slot);
+    const QString button = QCoreApplication::translate("PresetButtons", "プリセット #") + buttonNumber(slot);
     if (hasLivePresets(ctx, slot) &&
         !ctx.prompts.askOkCancel(
-            button + QStringLiteral("は既に設定されています。\r\n") +
-                QStringLiteral("このプリセットにさらに追加してもよろしいですか？\r\n") +
-                QStringLiteral("(※追加した場合は、１個のボタンに対して複数件の割り付けとなります。)"),
-            QStringLiteral("プリセットの追加登録")))
+            button + QCoreApplication::translate("PresetButtons", "は既に設定されています。\r\n") +
+                QCoreApplication::translate("PresetButtons",
+                                            "このプリセットにさらに追加してもよろしいですか？\r\n") +
+                QCoreApplication::translate(
+                    "PresetButtons", "(※追加した場合は、１個のボタンに対して複数件の割り付けとなります。)"),
+            QCoreApplication::translate("PresetButtons", "プリセットの追加登録")))
         return false;
     ctx.Presets.append({slot, pending.durationSec, pending.category, pending.subCategory, pending.memo});
-    ctx.prompts.message(button + QStringLiteral("に下記の内容を設定しました。\r\n\r\n") +
-                        QStringLiteral("  所要時間: ") + formatDuration(pending.durationSec) +
-                        QStringLiteral("\r\n") + QStringLiteral("  カテゴリ: ") +
-                        GetCategoryName(ctx, pending.category) + QStringLiteral("\r\n") +
-                        QStringLiteral("  メモ: ") + pending.memo + QStringLiteral("\r\n"));
+    ctx.prompts.message(
+        button + QCoreApplication::translate("PresetButtons", "に下記の内容を設定しました。\r\n\r\n") +
+        QCoreApplication::translate("PresetButtons", "  所要時間: ") + formatDuration(pending.durationSec) +
+        QStringLiteral("\r\n") + QCoreApplication::translate("PresetButtons", "  カテゴリ: ") +
+        shownCategoryName(ctx, pending.category) + QStringLiteral("\r\n") +
+        QCoreApplication::translate("PresetButtons", "  メモ: ") + pending.memo + QStringLiteral("\r\n"));
     return true;
 }

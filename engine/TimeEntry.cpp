@@ -4,6 +4,8 @@
 #include "data/Categories.h"
 #include "data/TimeTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The sub-category record a list position names, or -1.
@@ -15,7 +17,8 @@ qint32 chosenSubCategory(const AppContext &ctx, qint32 category, qint32 subCateg
 
 DurationEstimate estimateDuration(const QString &hours, const QString &minutes, const QString &seconds) {
     const qint32 total = getSec(hours, minutes, seconds);
-    return {total, total > 0 ? formatDuration(total) : QStringLiteral("所要時間不明")};
+    return {total,
+            total > 0 ? formatDuration(total) : QCoreApplication::translate("TimeEntry", "所要時間不明")};
 }
 
 std::array<QString, 3> durationBoxTexts(qint32 seconds) {

@@ -6,15 +6,20 @@
 #include "data/TimeTable.h"
 #include "engine/ServerTimeEvents.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString DeleteTitle = QStringLiteral("予定の削除");
-const QString DeleteQuestion = QStringLiteral("削除しても良いですか？");
-const QString DeleteAutomaticQuestion =
-    QStringLiteral("このレコードは、自動設定されたものです。\r\n"
-                   "削除した場合、演習/任務の更新時刻の自動設定は解除されます。\r\n"
-                   "(必要な場合は、設定画面から再設定できます。)\r\n") +
-    DeleteQuestion;
+QString deleteQuestion(bool automatic) {
+    const QString question = QCoreApplication::translate("TopEditing", "削除しても良いですか？");
+    if (!automatic)
+        return question;
+    return QCoreApplication::translate("TopEditing",
+                                       "このレコードは、自動設定されたものです。\r\n"
+                                       "削除した場合、演習/任務の更新時刻の自動設定は解除されます。\r\n"
+                                       "(必要な場合は、設定画面から再設定できます。)\r\n") +
+           question;
+}
 
 DateTimeTexts dateTimeTexts(LocalDateTime t) {
     return {QString::number(t.year()), QString::number(t.month()),  QString::number(t.day()),
@@ -121,8 +126,8 @@ bool TopEditing::delYoteiRec() {
         return false;
     const EntryId chosen = selected_;
     const bool automatic = isAutomaticExactly(ctx_.TimeTable.at(TopSelected()));
-    const QString &question = automatic && ctx_.settings.AutoSet ? DeleteAutomaticQuestion : DeleteQuestion;
-    if (!ctx_.prompts.askYesNo(question, DeleteTitle))
+    if (!ctx_.prompts.askYesNo(deleteQuestion(automatic && ctx_.settings.AutoSet),
+                               QCoreApplication::translate("TopEditing", "予定の削除")))
         return false;
     // The question's message loop runs the ticks, whose server entries may have moved the entry
     // and ended the selection.

@@ -17,6 +17,7 @@ packages=(
     appstream
     qt6-translations-l10n
     qt6-wayland
+    qt6-l10n-tools qt6-tools-dev
     dbus
     desktop-file-utils
 )

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window (also at 1.5 times the size), the compact
+# Takes the README's screenshots of the main window (also at 1.5 times the size and in English), the compact
 # window, the two tool windows and each page of the preferences: the real program, started under
 # Xvfb in a temporary folder with sample entries and counters. Windows are found by their own names
 # (frmTop, frmMini ...), which the program gives them as their X11 window role.
@@ -136,7 +136,8 @@ shoot_preferences() {
 shoot 0 frmTop docs/main-window.png
 shoot 1 frmMini docs/compact-window.png
 QT_SCALE_FACTOR=1.5 shoot 0 frmTop docs/main-window-1.5x.png
-echo "docs/main-window.png, docs/compact-window.png and docs/main-window-1.5x.png written"
+LANGUAGE=en shoot 0 frmTop docs/main-window-en.png
+echo "docs/main-window.png, docs/compact-window.png, docs/main-window-1.5x.png and docs/main-window-en.png written"
 shoot_tools
 echo "docs/time-entry.png, docs/repair-calculator.png and docs/tally-counter.png written"
 shoot_preferences

@@ -13,6 +13,7 @@
 #include "ui/parts/WindowPlace.h"
 #include "ui/windows/WindowFlash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,8 +27,10 @@ constexpr int FirstPaintWaitMs = 2000;
 } // namespace
 
 // The version reads as the date it is: "2014.07.02" becomes "20140702".
-const QString Program::Title =
-    QStringLiteral("Norvane - ") + QString::fromLatin1(ProgramVersion).remove(u'.') + QStringLiteral("版");
+QString Program::title() {
+    return QCoreApplication::translate("Program", "Norvane - %1版")
+        .arg(QString::fromLatin1(ProgramVersion).remove(u'.'));
+}
 
 Program::Program(const QString &executableFolder, const QString &dataFolder, ProgramSeams seams)
     : ctx_(dataFolder, executableFolder, seams.clock, seams.prompts), seams_(std::move(seams)) {
@@ -60,7 +63,7 @@ bool Program::Main(StartWindow startWindow) {
     applyBackgrounds();
     top_->viewTimeTable(0);
     top_->outClick();
-    top_->setWindowTitle(Title);
+    top_->setWindowTitle(title());
     top_->fillCategoryList();
     top_->refreshPresetButtons();
     top_->setSoundBox(ctx_.settings.UseWav);
@@ -111,7 +114,7 @@ void Program::refuseStart() {
     instance_.FreeInstanceMutex();
     ended_ = true;
     if (!seams_.bringRunningProgramForward())
-        ctx_.prompts.message(QStringLiteral("別のNorvaneが既に起動しています。"));
+        ctx_.prompts.message(QCoreApplication::translate("Program", "別のNorvaneが既に起動しています。"));
     seams_.endProcess(0);
 }
 
@@ -204,7 +207,7 @@ FrmPref &Program::preferences() {
 void Program::addTrayIcon() {
     if (ended_ || tray_)
         return;
-    tray_ = std::make_unique<TrayIcon>(Title, TrayIcon::Actions{[this] { showWindowInUse(); },
+    tray_ = std::make_unique<TrayIcon>(title(), TrayIcon::Actions{[this] { showWindowInUse(); },
                                                                 [this] { toggleWindowInUse(); },
                                                                 [this] { top_->close(); }});
     keepTrayTipCurrent();
@@ -214,7 +217,7 @@ void Program::addTrayIcon() {
 // The clock wakes at least once a minute, and at once for every completion and every change that
 // a shown window makes; the tray hears only of a tip that changed.
 void Program::keepTrayTipCurrent() {
-    const auto refresh = [this, watch = std::make_shared<NextDueTipWatch>(Title)] {
+    const auto refresh = [this, watch = std::make_shared<NextDueTipWatch>(title())] {
         if (const std::optional<QString> tip = watch->changedTip(ctx_))
             tray_->setToolTip(*tip);
     };
@@ -277,7 +280,7 @@ void Program::writeEverything(const std::function<void(const QString &)> &report
     saveDataFiles(ctx_, reportFailure);
     // Told after the tables, which matter more: a setting lost is chosen again in a moment.
     if (!settingsWritten)
-        reportFailure(QStringLiteral("設定を保存できませんでした。"));
+        reportFailure(QCoreApplication::translate("Program", "設定を保存できませんでした。"));
 }
 
 QWidget &Program::windowInUse() {

@@ -48,7 +48,7 @@ enum class StartWindow { Shown, Hidden };
 class Program : public QObject {
     Q_OBJECT
   public:
-    static const QString Title;
+    static QString title();
 
     // dataFolder holds every file the program reads and writes; executableFolder the bridge library.
     Program(const QString &executableFolder, const QString &dataFolder, ProgramSeams seams);

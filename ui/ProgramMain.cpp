@@ -1,6 +1,8 @@
 #include "ui/ProgramMain.h"
 
 #include "app/DataFolder.h"
+#include "app/Settings.h"
+#include "app/UiLanguage.h"
 #include "core/FatalError.h"
 #include "core/platform/SystemLog.h"
 #include "ui/JoinDesktop.h"
@@ -9,10 +11,11 @@
 #include "ui/desktop/DesktopServices.h"
 #include "ui/desktop/DialogPrompts.h"
 #include "ui/desktop/GuardedApplication.h"
-#include "ui/desktop/QtJapanese.h"
 #include "ui/desktop/SoundModuleLoader.h"
 #include "ui/desktop/ThreadedSoundPlayer.h"
+#include "ui/desktop/Translations.h"
 
+#include <QLocale>
 #include <QStandardPaths>
 #include <iostream>
 
@@ -22,7 +25,6 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
         return *commandLine.exitCode;
     preferXWayland(argc, argv);
     GuardedApplication app(argc, argv);
-    const std::unique_ptr<QTranslator> qtJapanese = installQtJapanese();
     app.setQuitOnLastWindowClosed(false); // shutdown decides when the program ends
     // The user's data folder is named after the program, not after a renamed executable.
     QCoreApplication::setApplicationName(QStringLiteral("norvane"));
@@ -32,6 +34,8 @@ int runNorvane(int argc, char **argv, const std::function<void()> &beforeStartUp
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const QString dataFolder =
         chooseDataFolder(executableFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const Translations translations =
+        installTranslations(uiLanguage(readDisplayLanguage(dataFolder), QLocale::system().uiLanguages()));
     SystemClock systemClock;
     DialogPrompts prompts;
     ThreadedSoundPlayer sound([executableFolder] { return loadSoundModule(executableFolder); });

@@ -5,13 +5,18 @@
 #include "data/AppContext.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // Every notification returns this instead of a reply when the library cannot be loaded, so a
 // missing or broken file costs the notification and not the unsaved tables.
-inline const QString BridgeNotLoaded = QStringLiteral("mbrlink を読み込めませんでした。");
+inline QString bridgeNotLoaded() {
+    return QCoreApplication::translate("Bridge", "mbrlink を読み込めませんでした。");
+}
 // Shown when the library refuses a call outright (result -1).
-inline const QString NoCommandText = QStringLiteral("コマンドが指定されていません。");
+inline QString noCommandText() {
+    return QCoreApplication::translate("Bridge", "コマンドが指定されていません。");
+}
 
 // A library of the program's own, by file name: beside the executable in the build folder and in a
 // portable copy, else in the private library folder that the install puts beside the executable's

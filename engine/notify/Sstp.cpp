@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "data/ProcedureScope.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -30,7 +31,7 @@ QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QStr
     const ProcedureScope procedure(ctx, QStringLiteral("SendSstp"));
     const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
     if (!bridge)
-        return BridgeNotLoaded;
+        return bridgeNotLoaded();
     const QString request =
         QStringList{
             QStringLiteral("NOTIFY SSTP/1.1"),
@@ -47,17 +48,17 @@ QString SendSstp(AppContext &ctx, qint32 port, const QString &script, const QStr
 
     QByteArray output = bridgeOutputBuffer();
     if (bridge->SstpSend("", port, toCodePage(request).constData(), output.data()) == -1) {
-        ctx.prompts.message(NoCommandText);
+        ctx.prompts.message(noCommandText());
         return {};
     }
     const QString reply = bridgeReply(output);
     if (sameTextIgnoringCase(reply, u"Error: Ukagaka Is Not Alive"))
-        return QStringLiteral("伺か、または互換ソフトが起動していません。");
+        return QCoreApplication::translate("Sstp", "伺か、または互換ソフトが起動していません。");
     if (sameTextIgnoringCase(reply, u"Error:Server Connection Failure"))
-        return QStringLiteral("指定のポート(") + QString::number(port) +
-               QStringLiteral(")に接続できません。");
+        return QCoreApplication::translate("Sstp", "指定のポート(") + QString::number(port) +
+               QCoreApplication::translate("Sstp", ")に接続できません。");
     if (isNotFoundReply(reply))
-        return QStringLiteral("SSTPを送信できる対象が存在しません。");
+        return QCoreApplication::translate("Sstp", "SSTPを送信できる対象が存在しません。");
     return reply;
 }
 

@@ -6,18 +6,20 @@
 #include "core/Helpers.h"
 #include "data/ProcedureScope.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 const QString ZMemoSetUpHelp =
     QStringList{
-        QStringLiteral("接続可能なZMemoスクリプトが存在しません。下記の手順でDSCPを有効にしてください。"),
-        QStringLiteral("(1)DSCPを受信させたいZMemoスクリプトを右クリック"),
-        QStringLiteral("(2)透かし(A)→設定(E) を選択"),
-        QStringLiteral("(3)開いたダイアログの『透かしプラグイン』タブを選択"),
-        QStringLiteral("(4)その中の『セキュリティ』タブを選択"),
-        QStringLiteral("(5)チェックボックス『DSCPサーバとして機能する』をチェックする"),
-        QStringLiteral("(6)『デフォルトに設定』あるいは『閉じる』ボタンを押す"),
-        QStringLiteral("以上で設定は完了です。"),
+        QCoreApplication::translate(
+            "ZMemo", "接続可能なZMemoスクリプトが存在しません。下記の手順でDSCPを有効にしてください。"),
+        QCoreApplication::translate("ZMemo", "(1)DSCPを受信させたいZMemoスクリプトを右クリック"),
+        QCoreApplication::translate("ZMemo", "(2)透かし(A)→設定(E) を選択"),
+        QCoreApplication::translate("ZMemo", "(3)開いたダイアログの『透かしプラグイン』タブを選択"),
+        QCoreApplication::translate("ZMemo", "(4)その中の『セキュリティ』タブを選択"),
+        QCoreApplication::translate("ZMemo", "(5)チェックボックス『DSCPサーバとして機能する』をチェックする"),
+        QCoreApplication::translate("ZMemo", "(6)『デフォルトに設定』あるいは『閉じる』ボタンを押す"),
+        QCoreApplication::translate("ZMemo", "以上で設定は完了です。"),
     }
         .join(QStringLiteral("\r\n"));
 
@@ -53,13 +55,13 @@ QString ScanZMemoScripts(AppContext &ctx) {
     notifyState(ctx).ZMemoScripts.clear();
     const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
     if (!bridge)
-        return BridgeNotLoaded;
+        return bridgeNotLoaded();
     QByteArray output = bridgeOutputBuffer();
     if (bridge->GetList("", output.data()) == -1)
-        return NoCommandText;
+        return noCommandText();
     const QString reply = bridgeReply(output);
     if (sameTextIgnoringCase(reply, u"Error: ZMemo Is Not Alive"))
-        return QStringLiteral("ZMemoが起動していません。");
+        return QCoreApplication::translate("ZMemo", "ZMemoが起動していません。");
     if (sameTextIgnoringCase(reply, u"Error:Server Connection Failure") || isNotFoundReply(reply))
         return ZMemoSetUpHelp;
     notifyState(ctx).ZMemoScripts = parseScriptList(reply);
@@ -85,10 +87,10 @@ QString SendDscp(AppContext &ctx, const QString &request) {
     const ProcedureScope procedure(ctx, QStringLiteral("SendDscp"));
     const BridgeEntryPoints *bridge = bridgeEntryPoints(ctx);
     if (!bridge)
-        return BridgeNotLoaded;
+        return bridgeNotLoaded();
     QByteArray output = bridgeOutputBuffer();
     if (bridge->Send("", toCodePage(request).constData(), output.data()) == -1) {
-        ctx.prompts.message(NoCommandText);
+        ctx.prompts.message(noCommandText());
         return {};
     }
     return bridgeReply(output);

@@ -119,7 +119,7 @@ TEST_F(SettingsTest, FirstShutdownWritesSectionsInOrderAndReadsBackTheSame) {
         if (line.startsWith(u'['))
             sections.append(line);
     EXPECT_EQ(sections, (QStringList{u"[LOCATION]"_qs, u"[BOOT]"_qs, u"[BACKGROUND]"_qs, u"[BEEP]"_qs,
-                                     u"[EVENT]"_qs, u"[COM]"_qs, u"[NOTIFY]"_qs}));
+                                     u"[EVENT]"_qs, u"[COM]"_qs, u"[NOTIFY]"_qs, u"[DISPLAY]"_qs}));
     EXPECT_TRUE(text.contains(u"USEWAV=False\r\n"_qs));
     EXPECT_TRUE(text.contains(u"sendDSCP=True\r\n"_qs));
 
@@ -147,6 +147,30 @@ TEST_F(SettingsTest, DesktopNotificationIsOnUnlessTheFileSaysFalse) {
     writeIni(u"[NOTIFY]\r\nDESKTOP=0\r\n"_qs);
     readSettings(world.ctx);
     EXPECT_TRUE(world.ctx.settings.DesktopNotify) << "only \"false\" switches it off, as for the sound";
+}
+
+// The display language came after the desktop notification: a file without it means automatic,
+// and start-up reads it on its own, before the windows and the other settings.
+TEST_F(SettingsTest, DisplayLanguageIsAutomaticUnlessTheFileNamesOne) {
+    writeIni(u"[NOTIFY]\r\nDESKTOP=True\r\n"_qs);
+    readSettings(world.ctx);
+    EXPECT_EQ(world.ctx.settings.Language, DisplayLanguage::Automatic);
+    EXPECT_EQ(readDisplayLanguage(world.ctx.dataFolder), DisplayLanguage::Automatic);
+
+    world.ctx.settings.Language = DisplayLanguage::English;
+    ASSERT_TRUE(writeSettings(world.ctx, {}));
+    EXPECT_TRUE(world.readText(u"norvane.ini"_qs).endsWith(u"\r\n[DISPLAY]\r\nLANGUAGE=en\r\n"_qs));
+    EXPECT_EQ(readDisplayLanguage(world.ctx.dataFolder), DisplayLanguage::English);
+
+    const std::pair<const char16_t *, DisplayLanguage> values[] = {{u"ja", DisplayLanguage::Japanese},
+                                                                   {u"auto", DisplayLanguage::Automatic},
+                                                                   {u"EN", DisplayLanguage::Automatic},
+                                                                   {u"fr", DisplayLanguage::Automatic}};
+    for (const auto &[value, language] : values) {
+        writeIni(u"[DISPLAY]\r\nLANGUAGE="_qs + QString::fromUtf16(value) + u"\r\n"_qs);
+        readSettings(world.ctx);
+        EXPECT_EQ(world.ctx.settings.Language, language) << QString::fromUtf16(value).toStdString();
+    }
 }
 
 // Shutdown rewrites every value; one whose bytes the code page cannot decode would come back as

@@ -201,10 +201,10 @@ TEST_F(Notify, ALibraryThatCannotBeLoadedGivesATextInsteadOfEndingTheProgram) {
     for (const QString &folder : {empty.path(), broken.path()}) {
         AppContext c{folder, folder, clock, prompts};
         notifyState(c).ZMemoScripts = {{QStringLiteral("e"), QStringLiteral("s")}};
-        EXPECT_EQ(PostToScripts(c, QStringLiteral("m")), BridgeNotLoaded + QStringLiteral("\r\n"));
-        EXPECT_EQ(NotifyZMemo(c, QStringLiteral("m")), BridgeNotLoaded);
-        EXPECT_EQ(SendDscp(c, QStringLiteral("X")), BridgeNotLoaded);
-        EXPECT_EQ(TestSstp(c, QString::number(mascot.port()), DefaultSstpMsg), BridgeNotLoaded);
+        EXPECT_EQ(PostToScripts(c, QStringLiteral("m")), bridgeNotLoaded() + QStringLiteral("\r\n"));
+        EXPECT_EQ(NotifyZMemo(c, QStringLiteral("m")), bridgeNotLoaded());
+        EXPECT_EQ(SendDscp(c, QStringLiteral("X")), bridgeNotLoaded());
+        EXPECT_EQ(TestSstp(c, QString::number(mascot.port()), DefaultSstpMsg), bridgeNotLoaded());
     }
     EXPECT_TRUE(zmemo.requests().empty());
     EXPECT_TRUE(mascot.requests().empty());

@@ -26,6 +26,13 @@ std::string nameOf(const std::string &entry) {
     return entry.substr(0, entry.find('='));
 }
 
+std::string valueIn(const std::vector<std::string> &entries, const std::string &name) {
+    for (const std::string &entry : entries)
+        if (nameOf(entry) == name)
+            return entry.substr(name.size() + 1);
+    return {};
+}
+
 std::vector<std::string> environmentWith(const EnvironmentOverrides &overrides) {
     std::vector<std::string> entries;
     for (char **e = environ; *e; ++e) {
@@ -36,14 +43,10 @@ std::vector<std::string> environmentWith(const EnvironmentOverrides &overrides) 
             entries.push_back(entry);
     }
     entries.insert(entries.end(), overrides.begin(), overrides.end());
+    // The texts the tests read are the Japanese ones, whatever the desktop of the machine speaks.
+    if (valueIn(entries, "LANGUAGE").empty())
+        entries.push_back("LANGUAGE=ja");
     return entries;
-}
-
-std::string valueIn(const std::vector<std::string> &entries, const std::string &name) {
-    for (const std::string &entry : entries)
-        if (nameOf(entry) == name)
-            return entry.substr(name.size() + 1);
-    return {};
 }
 
 } // namespace

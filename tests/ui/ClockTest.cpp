@@ -138,7 +138,7 @@ TEST_F(RunningClock, TheWindowDrawsOnWhileACompletionsExchangeHangs) {
     }
     EXPECT_TRUE(exchanging) << "the peer answered nothing for 250 ms";
     EXPECT_GT(counter.paints, paintsBefore);
-    EXPECT_EQ(top.findChild<QLabel *>(QStringLiteral("lblTime(0)"))->text(), CompletedText);
+    EXPECT_EQ(top.findChild<QLabel *>(QStringLiteral("lblTime(0)"))->text(), completedText());
 }
 
 // The two programs' exchanges wait in queues of their own: with ZMemo accepting and never

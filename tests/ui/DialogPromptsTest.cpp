@@ -3,7 +3,7 @@
 #include "ModalAnswer.h"
 #include "app/OpenDialog.h"
 #include "support/NamedCase.h"
-#include "ui/desktop/QtJapanese.h"
+#include "ui/desktop/Translations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -85,8 +85,8 @@ QStringList buttonTexts(QWidget *dialog) {
 // Qt draws the standard buttons itself: with its Japanese translation they read like every other
 // text of the program.
 TEST(DialogPrompts, QtsOwnButtonsReadInJapanese) {
-    const std::unique_ptr<QTranslator> japanese = installQtJapanese();
-    ASSERT_TRUE(japanese) << "qtbase_ja, from the package qt6-translations-l10n";
+    const Translations japanese = installTranslations(u"ja"_qs);
+    ASSERT_TRUE(japanese.qt) << "qtbase_ja, from the package qt6-translations-l10n";
     QStringList question, input;
     answerNextModal<QMessageBox>([&question](QMessageBox *box) {
         question = buttonTexts(box);

@@ -1,5 +1,9 @@
 #include "ui/desktop/CommandLine.h"
+#include "app/UiLanguage.h"
 #include "ui/ProgramVersion.h"
+#include "ui/desktop/Translations.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cstring>
@@ -8,13 +12,23 @@
 
 namespace {
 
-const char *const HelpText = "使い方: norvane [--minimized]\n"
-                             "入渠・遠征・建造のタイマーとスケジューラ\n"
-                             "\n"
-                             "  --minimized  ウィンドウを開かずトレイに入れて起動する"
-                             "(トレイが5秒以内に現れなければ通常どおり開く)\n"
-                             "  --help       この説明を表示して終了する\n"
-                             "  --version    版を表示して終了する\n";
+const char *const HelpText =
+    QT_TRANSLATE_NOOP("CommandLine", "使い方: norvane [--minimized]\n"
+                                     "入渠・遠征・建造のタイマーとスケジューラ\n"
+                                     "\n"
+                                     "  --minimized  ウィンドウを開かずトレイに入れて起動する"
+                                     "(トレイが5秒以内に現れなければ通常どおり開く)\n"
+                                     "  --help       この説明を表示して終了する\n"
+                                     "  --version    版を表示して終了する\n");
+
+// Before the application exists only the desktop's language is known, not the one the settings
+// file may choose.
+std::string helpText() {
+    const std::unique_ptr<QTranslator> translation =
+        programTranslation(uiLanguage(DisplayLanguage::Automatic, QLocale::system().uiLanguages()));
+    const QString translated = translation ? translation->translate("CommandLine", HelpText) : QString();
+    return translated.isEmpty() ? std::string(HelpText) : translated.toStdString();
+}
 
 // Qt's own options, which Qt reads once the application object exists; a wrong one would end the
 // process there, with a display or without, so each is checked here first. Qt takes them with one
@@ -76,7 +90,7 @@ CommandLine readCommandLine(int argc, char **argv, std::ostream &out, std::ostre
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = optionName(argv[i]);
         if (is(argv[i], "--help")) {
-            out << HelpText;
+            out << helpText();
             line.exitCode = 0;
             return line;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/CompletionNotice.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -75,7 +76,7 @@ void DesktopNotifications::notify(const QList<CompletedEntry> &entries) {
     const bool markup = capabilities_->contains(u"body-markup"_qs);
     QStringList actions;
     if (capabilities_->contains(u"actions"_qs))
-        actions = {ShowAction, QStringLiteral("表示")};
+        actions = {ShowAction, QCoreApplication::translate("DesktopNotifications", "表示")};
     QVariantMap hints{{u"urgency"_qs, QVariant::fromValue(uchar(1))},
                       {u"suppress-sound"_qs, true}}; // the program plays its own sound
     if (!desktopEntry_.isEmpty())

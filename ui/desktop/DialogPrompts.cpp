@@ -3,6 +3,7 @@
 #include "ui/parts/SavableText.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -60,6 +61,7 @@ QString DialogPrompts::chooseFile(const QString &filterDescription, const QStrin
     QString patterns = pattern;
     patterns.replace(u';', u' ');
     const QString filter = filterDescription + QStringLiteral(" (") + patterns + u')';
-    return QFileDialog::getOpenFileName(owner(), QStringLiteral("ファイルを開く"), initialFolder, filter,
-                                        nullptr, QFileDialog::HideNameFilterDetails);
+    return QFileDialog::getOpenFileName(owner(),
+                                        QCoreApplication::translate("DialogPrompts", "ファイルを開く"),
+                                        initialFolder, filter, nullptr, QFileDialog::HideNameFilterDetails);
 }

@@ -1,5 +1,6 @@
 #include "ui/desktop/LogindSleepWatch.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -23,7 +24,8 @@ LogindSleepWatch::LogindSleepWatch(const QDBusConnection &systemBus, std::functi
 // Asked without waiting: a system bus without logind answers with an error, or not at all.
 void LogindSleepWatch::takeInhibitor() {
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep") << QStringLiteral("Norvane") << QStringLiteral("予定と設定を保存します")
+    call << QStringLiteral("sleep") << QStringLiteral("Norvane")
+         << QCoreApplication::translate("LogindSleepWatch", "予定と設定を保存します")
          << QStringLiteral("delay");
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {

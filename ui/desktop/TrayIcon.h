@@ -24,6 +24,7 @@ class TrayIcon : public QObject {
     bool isShown() const { return icon_.isVisible(); }
     QString toolTip() const { return icon_.toolTip(); }
     void setToolTip(const QString &tip) { icon_.setToolTip(tip); }
+    const QMenu &menu() const { return m_pop; }
     // The balloon beside the icon, where the desktop has no notification service.
     void showMessage(const QString &title, const QString &text) { icon_.showMessage(title, text); }
 

@@ -7,6 +7,7 @@
 #include "ui/parts/Shortcuts.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -23,10 +24,12 @@ QString indexed(const QString &name, int row) {
 
 FrmCount::FrmCount(AppContext &ctx, QWidget *parent)
     : FixedWindow(QStringLiteral("frmCount"), {488, 225}, QColor(255, 224, 192), parent), ctx_(ctx) {
-    setWindowTitle(QStringLiteral("数取り器 - Norvane"));
+    setWindowTitle(QCoreApplication::translate("FrmCount", "数取り器 - Norvane"));
     setFont(labelFont());
-    makeLabel(this, QStringLiteral("lblHead1"), {32, 4, 105, 21}, QStringLiteral("現在の回数"));
-    makeLabel(this, QStringLiteral("lblHead2"), {188, 4, 93, 21}, QStringLiteral("メモ"));
+    makeLabel(this, QStringLiteral("lblHead1"), {32, 4, 105, 21},
+              QCoreApplication::translate("FrmCount", "現在の回数"));
+    makeLabel(this, QStringLiteral("lblHead2"), {188, 4, 93, 21},
+              QCoreApplication::translate("FrmCount", "メモ"));
     for (int row = 0; row < Rows; ++row) {
         buildRow(row);
         connectRow(row);
@@ -39,8 +42,8 @@ void FrmCount::buildRow(int row) {
     // Made first, so the band lies behind the row's controls.
     lblBG[row] = makeLabel(this, indexed(QStringLiteral("lblBG"), row), {12, top - 4, 457, 29});
     fillLabel(lblBG[row], QColor(192, 192, 192), Qt::black);
-    btnPlus[row] =
-        makeButton(this, indexed(QStringLiteral("btnPlus"), row), {16, top, 25, 21}, QStringLiteral("＋"));
+    btnPlus[row] = makeButton(this, indexed(QStringLiteral("btnPlus"), row), {16, top, 25, 21},
+                              QCoreApplication::translate("FrmCount", "＋"));
     lblCount[row] = makeLabel(this, indexed(QStringLiteral("lblCount"), row), {44, top, 93, 21}, countText(0),
                               Qt::AlignCenter);
     lblCount[row]->setFont(gothicFont(19));
@@ -52,10 +55,10 @@ void FrmCount::buildRow(int row) {
     note->setCompleter(nullptr);
     keepTextSavable(note->lineEdit());
 
-    btnMinus[row] =
-        makeButton(this, indexed(QStringLiteral("btnMinus"), row), {368, top, 25, 21}, QStringLiteral("－"));
+    btnMinus[row] = makeButton(this, indexed(QStringLiteral("btnMinus"), row), {368, top, 25, 21},
+                               QCoreApplication::translate("FrmCount", "－"));
     btnReset[row] = makeButton(this, indexed(QStringLiteral("btnReset"), row), {396, top, 69, 21},
-                               QStringLiteral("リセット"));
+                               QCoreApplication::translate("FrmCount", "リセット"));
     // Six rows of alike buttons: each name says whose counter it acts on.
     const int number = row + 1;
     btnPlus[row]->setAccessibleName(tr("回数%1を増やす").arg(number));

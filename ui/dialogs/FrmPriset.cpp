@@ -5,8 +5,11 @@
 #include "data/ProcedureScope.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
+
 FrmPriset::FrmPriset(AppContext &ctx, QWidget *parent)
-    : ModalDialog(QStringLiteral("frmPriset"), QStringLiteral("プリセットに登録"), {375, 195}, parent),
+    : ModalDialog(QStringLiteral("frmPriset"), QCoreApplication::translate("FrmPriset", "プリセットに登録"),
+                  {375, 195}, parent),
       ctx_(ctx) {
     buildLayout();
     connect(btnSetTime, &QPushButton::clicked, this, &FrmPriset::clickPrisetMemory);
@@ -15,24 +18,27 @@ FrmPriset::FrmPriset(AppContext &ctx, QWidget *parent)
 
 void FrmPriset::buildLayout() {
     makeLabel(this, QStringLiteral("Label5"), {20, 16, 289, 13},
-              QStringLiteral("下記の予定情報をプリセット領域に記憶します。"));
-    makeLabel(this, QStringLiteral("Label1"), {56, 56, 57, 13}, QStringLiteral("所要時間"));
+              QCoreApplication::translate("FrmPriset", "下記の予定情報をプリセット領域に記憶します。"));
+    makeLabel(this, QStringLiteral("Label1"), {56, 56, 57, 13},
+              QCoreApplication::translate("FrmPriset", "所要時間"));
     lblTime = makeLabel(this, QStringLiteral("lblTime"), {132, 56, 181, 13});
-    makeLabel(this, QStringLiteral("Label2"), {56, 76, 57, 13}, QStringLiteral("カテゴリ"));
+    makeLabel(this, QStringLiteral("Label2"), {56, 76, 57, 13},
+              QCoreApplication::translate("FrmPriset", "カテゴリ"));
     lblCat = makeLabel(this, QStringLiteral("lblCat"), {132, 76, 181, 13});
-    makeLabel(this, QStringLiteral("Label3"), {56, 96, 57, 13}, QStringLiteral("メモ"));
+    makeLabel(this, QStringLiteral("Label3"), {56, 96, 57, 13},
+              QCoreApplication::translate("FrmPriset", "メモ"));
     lblMemo = makeLabel(this, QStringLiteral("lblMemo"), {132, 96, 177, 13});
     for (QLabel *shown : {lblCat, lblMemo})
         shown->setTextFormat(Qt::PlainText);
     QLabel *label4 = makeLabel(this, QStringLiteral("Label4"), {28, 136, 133, 13},
-                               QStringLiteral("保存先のプリセット番号"));
+                               QCoreApplication::translate("FrmPriset", "保存先のプリセット番号"));
     // Eleven characters of the common label size need 143 pixels; nine points fit the 133.
     label4->setFont(gothicFont(12));
     cboPriset = makeDropDown(this, QStringLiteral("cboPriset"), {164, 132, 189, 21});
     btnSetTime = makeButton(this, QStringLiteral("btnSetTime"), {108, 160, 133, 29},
-                            QStringLiteral("プリセットに設定(&S)"));
-    btnCancel =
-        makeButton(this, QStringLiteral("btnCancel"), {248, 160, 105, 29}, QStringLiteral("キャンセル"));
+                            QCoreApplication::translate("FrmPriset", "プリセットに設定(&S)"));
+    btnCancel = makeButton(this, QStringLiteral("btnCancel"), {248, 160, 105, 29},
+                           QCoreApplication::translate("FrmPriset", "キャンセル"));
     captionOf(label4, cboPriset);
     // Enter stores, as in the entry dialog that opened this one.
     btnSetTime->setAutoDefault(true);
@@ -46,7 +52,7 @@ void FrmPriset::showPriset(const TimedEntry &pending) {
     const ProcedureScope procedure(ctx_, QStringLiteral("showPriset"));
     pending_ = pending;
     lblTime->setText(pending.durationSec > 0 ? formatDuration(pending.durationSec) : QString());
-    lblCat->setText(GetCategoryName(ctx_, pending.category));
+    lblCat->setText(shownCategoryName(ctx_, pending.category));
     lblMemo->setText(pending.memo);
     cboPriset->clear();
     cboPriset->addItems(presetChoices(ctx_));

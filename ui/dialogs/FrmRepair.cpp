@@ -5,16 +5,18 @@
 #include "ui/parts/Shortcuts.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The result line before a calculation.
-const QString NoResult = QStringLiteral("所要時間");
+const char *const NoResult = QT_TRANSLATE_NOOP("FrmRepair", "所要時間");
 
 } // namespace
 
 FrmRepair::FrmRepair(AppContext &ctx, QWidget *parent)
     : FixedWindow(QStringLiteral("frmRepair"), {379, 215}, QColor(255, 224, 192), parent), ctx_(ctx) {
-    setWindowTitle(QStringLiteral("修理時間計算器"));
+    setWindowTitle(QCoreApplication::translate("FrmRepair", "修理時間計算器"));
     setFont(labelFont());
     buildLayout();
     connect(btnCalc, &QPushButton::clicked, this, &FrmRepair::calcRepair);
@@ -26,9 +28,9 @@ FrmRepair::FrmRepair(AppContext &ctx, QWidget *parent)
 
 void FrmRepair::buildLayout() {
     makeLabel(this, QStringLiteral("Label5"), {16, 8, 289, 13},
-              QStringLiteral("入力した内容から修理時間を計算します。"));
-    QLabel *levelCaption =
-        makeCaption(this, QStringLiteral("Label1"), {16, 32, 81, 25}, QStringLiteral("レベル(1～99)"));
+              QCoreApplication::translate("FrmRepair", "入力した内容から修理時間を計算します。"));
+    QLabel *levelCaption = makeCaption(this, QStringLiteral("Label1"), {16, 32, 81, 25},
+                                       QCoreApplication::translate("FrmRepair", "レベル(1～99)"));
     // The caption is a few pixels wider than its place before the level box; narrower letters
     // end it, closing bracket included, clear of the box's frame, each letter still whole.
     QFont narrower = levelCaption->font();
@@ -36,25 +38,25 @@ void FrmRepair::buildLayout() {
     levelCaption->setFont(narrower);
     txtLevel = makeDigitsBox(this, QStringLiteral("txtLevel"), {96, 32, 41, 25}, 2);
     captionOf(levelCaption, txtLevel);
-    QLabel *classCaption =
-        makeCaption(this, QStringLiteral("Label2"), {16, 64, 57, 24}, QStringLiteral("艦種"));
+    QLabel *classCaption = makeCaption(this, QStringLiteral("Label2"), {16, 64, 57, 24},
+                                       QCoreApplication::translate("FrmRepair", "艦種"));
     cboShipType = makeDropDown(this, QStringLiteral("cboShipType"), {96, 64, 269, 24});
     captionOf(classCaption, cboShipType);
     cboShipType->setFont(gothicFont(16));
-    QLabel *hpCaption =
-        makeCaption(this, QStringLiteral("Label3"), {16, 96, 81, 25}, QStringLiteral("現HP/最大HP"));
+    QLabel *hpCaption = makeCaption(this, QStringLiteral("Label3"), {16, 96, 81, 25},
+                                    QCoreApplication::translate("FrmRepair", "現HP/最大HP"));
     txtHP = makeDigitsBox(this, QStringLiteral("txtHP"), {96, 96, 41, 25}, 3);
     captionOf(hpCaption, txtHP);
     txtHP->setAccessibleName(tr("現HP"));
     makeCaption(this, QStringLiteral("Label4"), {144, 96, 17, 25}, QStringLiteral("/"));
     txtMaxHP = makeDigitsBox(this, QStringLiteral("txtMaxHP"), {160, 96, 41, 25}, 3);
     txtMaxHP->setAccessibleName(tr("最大HP"));
-    lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {16, 136, 349, 25}, NoResult);
+    lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {16, 136, 349, 25}, tr(NoResult));
     QFont result = minchoFont(19);
     result.setBold(true);
     lblNeeds->setFont(result);
-    btnCalc =
-        makeButton(this, QStringLiteral("btnCalc"), {120, 176, 133, 29}, QStringLiteral("修理時間を計算"));
+    btnCalc = makeButton(this, QStringLiteral("btnCalc"), {120, 176, 133, 29},
+                         QCoreApplication::translate("FrmRepair", "修理時間を計算"));
 
     setTabOrder(txtLevel, cboShipType);
     setTabOrder(cboShipType, txtHP);
@@ -70,7 +72,7 @@ void FrmRepair::showRepair() {
     cboShipType->setCurrentIndex(0);
     // A result stays only beside the class it was computed for.
     if (resultClass_ != cboShipType->currentIndex())
-        lblNeeds->setText(NoResult);
+        lblNeeds->setText(tr(NoResult));
     show();
     raise();
     activateWindow();

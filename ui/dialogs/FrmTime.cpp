@@ -6,12 +6,13 @@
 #include "engine/TimeEntry.h"
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
 
-const QString DurationTip = QStringLiteral("所要時間を入力します。");
-const QString StepTip = QStringLiteral("所要時間を調整します。時分秒は連動します。");
+const char *const DurationTip = QT_TRANSLATE_NOOP("FrmTime", "所要時間を入力します。");
+const char *const StepTip = QT_TRANSLATE_NOOP("FrmTime", "所要時間を調整します。時分秒は連動します。");
 
 struct StepButton {
     const char *suffix; // "10P" names the +10 button of its box
@@ -40,63 +41,73 @@ constexpr DurationUnit units[] = {{"HH", "H", 80, QT_TRANSLATE_NOOP("FrmTime", "
 QLineEdit *makeDurationBox(QWidget *parent, const QString &name, QRect geometry, int maxLength) {
     QLineEdit *box = makeDigitsBox(parent, name, geometry, maxLength);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setToolTip(DurationTip);
+    box->setToolTip(QCoreApplication::translate("FrmTime", DurationTip));
     return box;
 }
 
 } // namespace
 
 FrmTime::FrmTime(AppContext &ctx, QWidget *parent)
-    : ModalDialog(QStringLiteral("frmTime"), QStringLiteral("予定を追加"), {332, 288}, parent), ctx_(ctx) {
+    : ModalDialog(QStringLiteral("frmTime"), QCoreApplication::translate("FrmTime", "予定を追加"), {332, 288},
+                  parent),
+      ctx_(ctx) {
     buildLayout();
     setTabOrder();
     connectControls();
 }
 
 void FrmTime::buildLayout() {
-    QLabel *durationCaption =
-        makeLabel(this, QStringLiteral("Label1"), {12, 32, 57, 13}, QStringLiteral("所要時間"));
-    txtHH = withUnit(makeDurationBox(this, QStringLiteral("txtHH"), {72, 24, 41, 25}, 3),
-                     QStringLiteral("Label4"), {116, 32, 29, 21}, QStringLiteral("時間"));
-    txtMM = withUnit(makeDurationBox(this, QStringLiteral("txtMM"), {148, 24, 41, 25}, 3),
-                     QStringLiteral("Label5"), {192, 32, 29, 21}, QStringLiteral("分"));
-    txtSS = withUnit(makeDurationBox(this, QStringLiteral("txtSS"), {224, 24, 41, 25}, 2),
-                     QStringLiteral("Label6"), {264, 32, 29, 21}, QStringLiteral("秒"));
+    QLabel *durationCaption = makeLabel(this, QStringLiteral("Label1"), {12, 32, 57, 13},
+                                        QCoreApplication::translate("FrmTime", "所要時間"));
+    txtHH =
+        withUnit(makeDurationBox(this, QStringLiteral("txtHH"), {72, 24, 41, 25}, 3),
+                 QStringLiteral("Label4"), {116, 32, 29, 21}, QCoreApplication::translate("FrmTime", "時間"));
+    txtMM =
+        withUnit(makeDurationBox(this, QStringLiteral("txtMM"), {148, 24, 41, 25}, 3),
+                 QStringLiteral("Label5"), {192, 32, 29, 21}, QCoreApplication::translate("FrmTime", "分"));
+    txtSS =
+        withUnit(makeDurationBox(this, QStringLiteral("txtSS"), {224, 24, 41, 25}, 2),
+                 QStringLiteral("Label6"), {264, 32, 29, 21}, QCoreApplication::translate("FrmTime", "秒"));
     captionOf(durationCaption, txtHH);
     buildStepButtons();
 
-    lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {68, 68, 253, 25}, QStringLiteral("所要時間"),
-                         CentredText);
+    lblNeeds = makeLabel(this, QStringLiteral("lblNeeds"), {68, 68, 253, 25},
+                         QCoreApplication::translate("FrmTime", "所要時間"), CentredText);
     QFont needsFont = minchoFont(19); // 14.25 points
     needsFont.setBold(true);
     lblNeeds->setFont(needsFont);
-    lblNeeds->setToolTip(QStringLiteral("所要時間"));
+    lblNeeds->setToolTip(QCoreApplication::translate("FrmTime", "所要時間"));
 
-    QLabel *memoCaption = makeLabel(this, QStringLiteral("Label9"), {8, 100, 57, 13}, QStringLiteral("メモ"));
+    QLabel *memoCaption = makeLabel(this, QStringLiteral("Label9"), {8, 100, 57, 13},
+                                    QCoreApplication::translate("FrmTime", "メモ"));
     txtMemo = makeMemoBox(this, QStringLiteral("txtMemo"), {68, 96, 253, 21});
     captionOf(memoCaption, txtMemo);
-    Command3 = makeButton(this, QStringLiteral("Command3"), {128, 124, 113, 21}, QStringLiteral("↑　転写　↑"),
-                          QStringLiteral("選択した内容を転写します。"));
+    Command3 = makeButton(this, QStringLiteral("Command3"), {128, 124, 113, 21},
+                          QCoreApplication::translate("FrmTime", "↑　転写　↑"),
+                          QCoreApplication::translate("FrmTime", "選択した内容を転写します。"));
 
-    QLabel *categoryCaption =
-        makeLabel(this, QStringLiteral("Label2"), {8, 160, 57, 13}, QStringLiteral("カテゴリ"));
+    QLabel *categoryCaption = makeLabel(this, QStringLiteral("Label2"), {8, 160, 57, 13},
+                                        QCoreApplication::translate("FrmTime", "カテゴリ"));
     cboCat = makeDropDown(this, QStringLiteral("cboCat"), {68, 152, 165, 21},
-                          QStringLiteral("予定のカテゴリを選択します。"));
+                          QCoreApplication::translate("FrmTime", "予定のカテゴリを選択します。"));
     captionOf(categoryCaption, cboCat);
     cboSubCat = makeDropDown(this, QStringLiteral("cboSubCat"), {68, 180, 249, 21},
-                             QStringLiteral("予定のサブカテゴリを選択します。"));
+                             QCoreApplication::translate("FrmTime", "予定のサブカテゴリを選択します。"));
     cboSubCat->setAccessibleName(tr("サブカテゴリ"));
     lblRemarks = makeLabel(this, QStringLiteral("lblRemarks"), {16, 208, 297, 41});
     lblRemarks->setTextFormat(Qt::PlainText);
     lblRemarks->setWordWrap(true);
-    lblRemarks->setToolTip(QStringLiteral("情報表示領域です。"));
+    lblRemarks->setToolTip(QCoreApplication::translate("FrmTime", "情報表示領域です。"));
 
-    btnMem = makeButton(this, QStringLiteral("btnMem"), {8, 256, 65, 29}, QStringLiteral("記憶(&M)"),
-                        QStringLiteral("表示中の予定をプリセットボタンに記憶します。"));
+    btnMem = makeButton(
+        this, QStringLiteral("btnMem"), {8, 256, 65, 29}, QCoreApplication::translate("FrmTime", "記憶(&M)"),
+        QCoreApplication::translate("FrmTime", "表示中の予定をプリセットボタンに記憶します。"));
     btnSetTime = makeButton(this, QStringLiteral("btnSetTime"), {80, 256, 133, 29},
-                            QStringLiteral("タイマーをセット(&S)"), QStringLiteral("予定をセットします。"));
+                            QCoreApplication::translate("FrmTime", "タイマーをセット(&S)"),
+                            QCoreApplication::translate("FrmTime", "予定をセットします。"));
     btnCancel = makeButton(this, QStringLiteral("btnCancel"), {220, 256, 105, 29},
-                           QStringLiteral("キャンセル"), QStringLiteral("キャンセル"));
+                           QCoreApplication::translate("FrmTime", "キャンセル"),
+                           QCoreApplication::translate("FrmTime", "キャンセル"));
     btnMem->setEnabled(false);
     btnSetTime->setEnabled(false);
     // Enter sets the entry while it can be set; a push button that has the focus takes Enter for
@@ -116,7 +127,7 @@ void FrmTime::buildStepButtons() {
             const int width = name == u"btnSS10P" ? 21 : 17;
             QToolButton *button =
                 makePictureButton(this, name, {units[u].stepLeft + 16 * kind.tensOrOnes, kind.y, width, 17},
-                                  QLatin1String(kind.picture), StepTip);
+                                  QLatin1String(kind.picture), tr(StepTip));
             button->setIconSize({11, 11});
             // Reached with Tab after the other controls; a click leaves the focus in its box.
             const QString unit = tr(units[u].caption);
@@ -160,7 +171,7 @@ void FrmTime::prepare() {
     const ProcedureScope procedure(ctx_, QStringLiteral("showFrmTime"));
     for (QLineEdit *box : {txtMemo, txtHH, txtMM, txtSS})
         box->clear();
-    lblNeeds->setText(QStringLiteral("所要時間不明"));
+    lblNeeds->setText(QCoreApplication::translate("FrmTime", "所要時間不明"));
     btnSetTime->setEnabled(false);
     btnMem->setEnabled(false);
     {

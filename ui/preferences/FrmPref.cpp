@@ -5,6 +5,8 @@
 #include "ui/parts/WindowParts.h"
 #include "ui/parts/WindowPlace.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // 6735 by 5055 twips with a fixed dialog's frame of 3 pixels and a caption of 20.
@@ -23,7 +25,7 @@ FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWin
     : ctx_(ctx), top_(top), mini_(mini) {
     setObjectName(QStringLiteral("frmPref"));
     setWindowRole(objectName()); // how scripts and window managers tell the program's windows apart
-    setWindowTitle(QStringLiteral("設定 - Norvane"));
+    setWindowTitle(QCoreApplication::translate("FrmPref", "設定 - Norvane"));
     setFont(labelFont());
     setFixedSize(ClientSize);
 
@@ -35,11 +37,12 @@ FrmPref::FrmPref(AppContext &ctx, SoundPlayer &sound, FixedWindow &top, FixedWin
     zmemo_ = placePage(new PrefZMemoPage(ctx, this), QStringLiteral("fraZMemo"));
     sstp_ = placePage(new PrefSstpPage(ctx, this), QStringLiteral("fraSSTP"));
     pages_ = {general_, categories_, zmemo_, sstp_};
+    language_ = new LanguageRow(this);
 
-    QPushButton *btnSet =
-        makeButton(this, QStringLiteral("btnSet"), {259, 278, 84, 25}, QStringLiteral("設定"));
-    QPushButton *btnCancel =
-        makeButton(this, QStringLiteral("btnCancel"), {351, 278, 84, 25}, QStringLiteral("キャンセル"));
+    QPushButton *btnSet = makeButton(this, QStringLiteral("btnSet"), {259, 278, 84, 25},
+                                     QCoreApplication::translate("FrmPref", "設定"));
+    QPushButton *btnCancel = makeButton(this, QStringLiteral("btnCancel"), {351, 278, 84, 25},
+                                        QCoreApplication::translate("FrmPref", "キャンセル"));
 
     // Enter anywhere but on another button applies the settings.
     btnSet->setAutoDefault(true);
@@ -63,10 +66,13 @@ void FrmPref::showPref() {
 
 void FrmPref::preparePref() {
     const ProcedureScope procedure(ctx_, QStringLiteral("showPref"));
-    refillCombo(cboTarget, {QStringLiteral("一般"), QStringLiteral("カテゴリ編集"),
-                            QStringLiteral("ZMemo連携"), QStringLiteral("伺か連携")});
+    refillCombo(cboTarget, {QCoreApplication::translate("FrmPref", "一般"),
+                            QCoreApplication::translate("FrmPref", "カテゴリ編集"),
+                            QCoreApplication::translate("FrmPref", "ZMemo連携"),
+                            QCoreApplication::translate("FrmPref", "伺か連携")});
     const PrefValues values = prefValues(ctx_.settings);
     general_->fill(values);
+    language_->fill(values.cboLanguage);
     zmemo_->fill(values);
     sstp_->fill(values);
     categories_->fill();
@@ -77,6 +83,7 @@ void FrmPref::VisiblePref() {
     const int shown = cboTarget->currentIndex();
     for (int i = 0; i < int(pages_.size()); ++i)
         pages_[i]->setVisible(i == shown);
+    language_->setVisible(shown >= 0 && pages_[shown] == general_);
     if (shown >= 0 && pages_[shown] == categories_)
         categories_->choosePanel();
 }
@@ -85,6 +92,7 @@ void FrmPref::setPref() {
     const ProcedureScope procedure(ctx_, QStringLiteral("setPref"));
     PrefValues values;
     general_->take(values);
+    values.cboLanguage = language_->chosen();
     zmemo_->take(values);
     sstp_->take(values);
     takePrefValues(ctx_, values);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/parts/FixedWindow.h"
+#include "ui/preferences/LanguageRow.h"
 #include "ui/preferences/PrefCategoryPage.h"
 #include "ui/preferences/PrefGeneralPage.h"
 #include "ui/preferences/PrefSstpPage.h"
@@ -40,4 +41,5 @@ class FrmPref : public QDialog {
     PrefZMemoPage *zmemo_ = nullptr;
     PrefSstpPage *sstp_ = nullptr;
     std::array<QWidget *, 4> pages_{};
+    LanguageRow *language_ = nullptr;
 };

@@ -52,9 +52,10 @@ PrefCategoryPage::PrefCategoryPage(AppContext &ctx, QWidget *parent) : QWidget(p
 
 void PrefCategoryPage::buildCategoryPanel() {
     fraCTG = makePanel(this, QStringLiteral("fraCTG"), {0, 28, 427, 202});
-    makeHeading(fraCTG, {0, 0, 427, 18}, QStringLiteral(" カテゴリ"));
+    makeHeading(fraCTG, {0, 0, 427, 18}, QCoreApplication::translate("PrefCategoryPage", " カテゴリ"));
     lstCTG = makeList(fraCTG, QStringLiteral("lstCTG"), {0, 22, 200, 180});
-    QLabel *nameCaption = makeLabel(fraCTG, {}, {212, 22, 215, 18}, QStringLiteral("カテゴリ名"));
+    QLabel *nameCaption = makeLabel(fraCTG, {}, {212, 22, 215, 18},
+                                    QCoreApplication::translate("PrefCategoryPage", "カテゴリ名"));
     txtCTG = makeTextBox(fraCTG, QStringLiteral("txtCTG"), {212, 42, 215, 22});
     captionOf(nameCaption, txtCTG);
     lstCTG->setAccessibleName(QCoreApplication::translate("PrefCategoryPage", "カテゴリ"));
@@ -62,15 +63,17 @@ void PrefCategoryPage::buildCategoryPanel() {
     // The names are kept in category2.dat.
     keepTextSavable(txtCTG);
     selectAllOnFocus(txtCTG);
-    makeCaption(fraCTG, {}, {212, 74, 60, 22}, QStringLiteral("表示順"));
+    makeCaption(fraCTG, {}, {212, 74, 60, 22}, QCoreApplication::translate("PrefCategoryPage", "表示順"));
     QPushButton *cmgAddCTG = makeButton(fraCTG, QStringLiteral("cmgAddCTG"), {212, 140, 215, 26},
-                                        QStringLiteral("カテゴリを追加"));
+                                        QCoreApplication::translate("PrefCategoryPage", "カテゴリを追加"));
     // Categories are never reordered or removed.
     for (QPushButton *never : {
-             makeButton(fraCTG, QStringLiteral("cmdCatUp"), {276, 74, 30, 22}, QStringLiteral("↑")),
-             makeButton(fraCTG, QStringLiteral("cmdCatDown"), {310, 74, 30, 22}, QStringLiteral("↓")),
+             makeButton(fraCTG, QStringLiteral("cmdCatUp"), {276, 74, 30, 22},
+                        QCoreApplication::translate("PrefCategoryPage", "↑")),
+             makeButton(fraCTG, QStringLiteral("cmdCatDown"), {310, 74, 30, 22},
+                        QCoreApplication::translate("PrefCategoryPage", "↓")),
              makeButton(fraCTG, QStringLiteral("cmdDelCTG"), {212, 172, 215, 26},
-                        QStringLiteral("カテゴリを削除")),
+                        QCoreApplication::translate("PrefCategoryPage", "カテゴリを削除")),
          })
         never->setEnabled(false);
 
@@ -84,25 +87,32 @@ void PrefCategoryPage::buildCategoryPanel() {
 
 void PrefCategoryPage::buildSubCategoryPanel() {
     fraSubCTG = makePanel(this, QStringLiteral("fraSubCTG"), {0, 28, 427, 202});
-    makeHeading(fraSubCTG, {0, 0, 427, 18}, QStringLiteral(" サブカテゴリ"));
+    makeHeading(fraSubCTG, {0, 0, 427, 18}, QCoreApplication::translate("PrefCategoryPage", " サブカテゴリ"));
     cboCTG = makeDropDown(fraSubCTG, QStringLiteral("cboCTG"), {0, 22, 200, 22});
     lstEvent = makeList(fraSubCTG, QStringLiteral("lstEvent"), {0, 48, 200, 154});
-    QLabel *nameCaption = makeLabel(fraSubCTG, {}, {212, 22, 215, 18}, QStringLiteral("サブカテゴリ名"));
+    QLabel *nameCaption = makeLabel(fraSubCTG, {}, {212, 22, 215, 18},
+                                    QCoreApplication::translate("PrefCategoryPage", "サブカテゴリ名"));
     txtSubCatName = makeDetailBox(fraSubCTG, QStringLiteral("txtSubCatName"), {212, 42, 215, 22});
     captionOf(nameCaption, txtSubCatName);
     cboCTG->setAccessibleName(QCoreApplication::translate("PrefCategoryPage", "カテゴリ"));
     lstEvent->setAccessibleName(QCoreApplication::translate("PrefCategoryPage", "サブカテゴリ"));
-    makeLabel(fraSubCTG, {}, {212, 72, 215, 18}, QStringLiteral("所要時間(既定値)"));
-    txtSubHH = withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubHH"), {212, 92, 36, 22}), {},
-                        captionPlace({250, 92, 36, 22}), QStringLiteral("時間"));
-    txtSubMM = withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubMM"), {288, 92, 30, 22}), {},
-                        captionPlace({320, 92, 20, 22}), QStringLiteral("分"));
-    txtSubSS = withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubSS"), {342, 92, 30, 22}), {},
-                        captionPlace({374, 92, 20, 22}), QStringLiteral("秒"));
+    makeLabel(fraSubCTG, {}, {212, 72, 215, 18},
+              QCoreApplication::translate("PrefCategoryPage", "所要時間(既定値)"));
+    txtSubHH =
+        withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubHH"), {212, 92, 36, 22}), {},
+                 captionPlace({250, 92, 36, 22}), QCoreApplication::translate("PrefCategoryPage", "時間"));
+    txtSubMM =
+        withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubMM"), {288, 92, 30, 22}), {},
+                 captionPlace({320, 92, 20, 22}), QCoreApplication::translate("PrefCategoryPage", "分"));
+    txtSubSS =
+        withUnit(makeDetailBox(fraSubCTG, QStringLiteral("txtSubSS"), {342, 92, 30, 22}), {},
+                 captionPlace({374, 92, 20, 22}), QCoreApplication::translate("PrefCategoryPage", "秒"));
     // Sub-categories are only shown here.
-    makeButton(fraSubCTG, QStringLiteral("cmdSubAdd"), {212, 176, 100, 26}, QStringLiteral("新規追加"))
+    makeButton(fraSubCTG, QStringLiteral("cmdSubAdd"), {212, 176, 100, 26},
+               QCoreApplication::translate("PrefCategoryPage", "新規追加"))
         ->setEnabled(false);
-    makeButton(fraSubCTG, QStringLiteral("cmdSubDel"), {327, 176, 100, 26}, QStringLiteral("削除"))
+    makeButton(fraSubCTG, QStringLiteral("cmdSubDel"), {327, 176, 100, 26},
+               QCoreApplication::translate("PrefCategoryPage", "削除"))
         ->setEnabled(false);
 
     connect(cboCTG, &QComboBox::currentIndexChanged, this, &PrefCategoryPage::SetSubcat);
@@ -110,7 +120,8 @@ void PrefCategoryPage::buildSubCategoryPanel() {
 }
 
 void PrefCategoryPage::fill() {
-    refillCombo(cboCatMenu, {QStringLiteral("カテゴリ"), QStringLiteral("サブカテゴリ")});
+    refillCombo(cboCatMenu, {QCoreApplication::translate("PrefCategoryPage", "カテゴリ"),
+                             QCoreApplication::translate("PrefCategoryPage", "サブカテゴリ")});
     ReloadCat();
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
+
 PrefExchangePage::PrefExchangePage(AppContext &ctx, QWidget *parent, const QString &peerName,
                                    const QString &switchName, const QString &switchCaption)
     : QWidget(parent), ctx_(ctx), exchanges_(peerName, ctx, *this) {
@@ -10,7 +12,7 @@ PrefExchangePage::PrefExchangePage(AppContext &ctx, QWidget *parent, const QStri
 
 // Made last, so that Tab reaches it after the page's own controls.
 void PrefExchangePage::buildReplyArea(const QString &replyName) {
-    makeHeading(this, {0, 150, 427, 18}, QStringLiteral(" 応答メッセージ"));
+    makeHeading(this, {0, 150, 427, 18}, QCoreApplication::translate("PrefExchangePage", " 応答メッセージ"));
     reply_ = makeReplyBox(this, replyName, {0, 170, 427, 60});
 }
 

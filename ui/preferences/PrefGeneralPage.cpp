@@ -17,11 +17,13 @@ constexpr int RowStep = 24;
 
 PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *parent)
     : QWidget(parent), ctx_(ctx), sound_(sound) {
-    makeHeading(this, {0, 0, 427, 18}, QStringLiteral(" 背景画像ファイル"));
+    makeHeading(this, {0, 0, 427, 18}, QCoreApplication::translate("PrefGeneralPage", " 背景画像ファイル"));
     const PathRow bg1 =
-        addPathRow(20, QStringLiteral("一覧画面"), QStringLiteral("確認"), QStringLiteral("Bg1"));
-    const PathRow bg2 = addPathRow(20 + RowStep, QStringLiteral("コンパクト画面"), QStringLiteral("確認"),
-                                   QStringLiteral("Bg2"));
+        addPathRow(20, QCoreApplication::translate("PrefGeneralPage", "一覧画面"),
+                   QCoreApplication::translate("PrefGeneralPage", "確認"), QStringLiteral("Bg1"));
+    const PathRow bg2 =
+        addPathRow(20 + RowStep, QCoreApplication::translate("PrefGeneralPage", "コンパクト画面"),
+                   QCoreApplication::translate("PrefGeneralPage", "確認"), QStringLiteral("Bg2"));
     txtBg1 = bg1.box;
     txtBg2 = bg2.box;
     for (const PathRow &row : {bg1, bg2}) {
@@ -30,26 +32,28 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
                 [this, box = row.box] { FilePathSet(ctx_, box, FileKind::Picture); });
     }
 
-    makeHeading(this, {0, 70, 427, 18}, QStringLiteral(" 音声ファイル"));
+    makeHeading(this, {0, 70, 427, 18}, QCoreApplication::translate("PrefGeneralPage", " 音声ファイル"));
     for (int i = 0; i < int(wavRows.size()); ++i) {
         const QString number = QString::number(i + 1);
-        const PathRow row = addPathRow(90 + RowStep * i, QStringLiteral("音声ファイル") + number,
-                                       QStringLiteral("再生"), QStringLiteral("Wav") + number);
+        const PathRow row = addPathRow(90 + RowStep * i, QCoreApplication::translate("PrefGeneralPage", "音声ファイル") + number,
+                                       QCoreApplication::translate("PrefGeneralPage", "再生"), QStringLiteral("Wav") + number);
         wavRows[i] = row;
         connect(row.test, &QPushButton::clicked, this, [this, i] { sound_.PlayWav(wavRows[i].box->text()); });
         connect(row.choose, &QPushButton::clicked, this,
                 [this, i] { FilePathSet(ctx_, wavRows[i].box, FileKind::Sound); });
     }
 
-    chkAutoSet = makeCheckBox(this, QStringLiteral("chkAutoSet"), {0, 190, 427, 18},
-                              QStringLiteral("演習/任務の更新時刻を自動的に設定する"));
-    chkBeforeOne = makeCheckBox(this, QStringLiteral("chkBeforeOne"), {0, 210, 427, 18},
-                                QStringLiteral("入渠/遠征の場合は1分前に完了を知らせる"));
+    chkAutoSet =
+        makeCheckBox(this, QStringLiteral("chkAutoSet"), {0, 190, 427, 18},
+                     QCoreApplication::translate("PrefGeneralPage", "演習/任務の更新時刻を自動的に設定する"));
+    chkBeforeOne = makeCheckBox(
+        this, QStringLiteral("chkBeforeOne"), {0, 210, 427, 18},
+        QCoreApplication::translate("PrefGeneralPage", "入渠/遠征の場合は1分前に完了を知らせる"));
     // The desktop's switches sit beside the two of the time table, in the room the page has.
     chkDesktopNotify = makeCheckBox(this, QStringLiteral("chkDesktopNotify"), {300, 190, 127, 18},
-                                    QStringLiteral("デスクトップ通知"));
+                                    QCoreApplication::translate("PrefGeneralPage", "デスクトップ通知"));
     chkLoginStart = makeCheckBox(this, QStringLiteral("chkLoginStart"), {300, 210, 127, 18},
-                                 QStringLiteral("ログイン時に起動"));
+                                 QCoreApplication::translate("PrefGeneralPage", "ログイン時に起動"));
 }
 
 PrefGeneralPage::PathRow PrefGeneralPage::addPathRow(int top, const QString &label,
@@ -99,18 +103,20 @@ void PrefGeneralPage::take(PrefValues &values) const {
 void PrefGeneralPage::applyLoginStart() {
     const AutostartEntry entry = userAutostartEntry();
     if (chkLoginStart->isChecked() != entry.exists() && !entry.set(chkLoginStart->isChecked()))
-        ctx_.prompts.message(QStringLiteral("ログイン時の起動を設定できませんでした。"));
+        ctx_.prompts.message(
+            QCoreApplication::translate("PrefGeneralPage", "ログイン時の起動を設定できませんでした。"));
 }
 
 // The row's label has no room for the category's name, so the row tells it in a tool tip, by the
 // name the category has now: the user may have renamed it.
 void PrefGeneralPage::nameSoundRows() {
-    wavRows[0].setToolTip(QStringLiteral(
-        "予定完了時に鳴らす音です。下の3つのカテゴリは、そのファイルがあればそちらを鳴らします。"));
+    wavRows[0].setToolTip(QCoreApplication::translate(
+        "PrefGeneralPage", "予定完了時に鳴らす音です。下の3つのカテゴリは、そのファイルがあればそちらを鳴らします。"));
     for (int i = 1; i < int(wavRows.size()); ++i)
         wavRows[i].setToolTip(
-            QStringLiteral("カテゴリ「") + GetCategoryName(ctx_, i) +
-            QStringLiteral("」の予定完了時に鳴らす音です。ファイルが無ければ音声ファイル1を鳴らします。"));
+            QCoreApplication::translate("PrefGeneralPage",
+                                        "カテゴリ「%1」の予定完了時に鳴らす音です。ファイルが無ければ音声ファイル1を鳴らします。")
+                .arg(GetCategoryName(ctx_, i)));
 }
 
 void PrefGeneralPage::checkPicture(QLineEdit *box) {

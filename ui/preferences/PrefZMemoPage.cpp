@@ -8,16 +8,17 @@
 
 PrefZMemoPage::PrefZMemoPage(AppContext &ctx, QWidget *parent)
     : PrefExchangePage(ctx, parent, QStringLiteral("ZMemo test"), QStringLiteral("chkDSCP"),
-                       QStringLiteral("ZMemo上で動作するスクリプトと連動させる")) {
-    makeHeading(this, {0, 26, 427, 18}, QStringLiteral(" メッセージを受信できるZMemoスクリプト"));
+                       QCoreApplication::translate("PrefZMemoPage", "ZMemo上で動作するスクリプトと連動させる")) {
+    makeHeading(this, {0, 26, 427, 18},
+                QCoreApplication::translate("PrefZMemoPage", " メッセージを受信できるZMemoスクリプト"));
     lstScript = makeList(this, QStringLiteral("lstScript"), {0, 46, 427, 70});
     lstScript->setSelectionMode(QAbstractItemView::NoSelection);
     lstScript->setAccessibleName(
         QCoreApplication::translate("PrefZMemoPage", "メッセージを受信できるZMemoスクリプト"));
     cmdScan = makeButton(this, QStringLiteral("cmdScan"), {0, 120, 200, 24},
-                         QStringLiteral("スクリプトをスキャン"));
-    cmdSendTest =
-        makeButton(this, QStringLiteral("cmdSendTest"), {227, 120, 200, 24}, QStringLiteral("送信テスト"));
+                         QCoreApplication::translate("PrefZMemoPage", "スクリプトをスキャン"));
+    cmdSendTest = makeButton(this, QStringLiteral("cmdSendTest"), {227, 120, 200, 24},
+                             QCoreApplication::translate("PrefZMemoPage", "送信テスト"));
     buildReplyArea(QStringLiteral("txtResZMemo"));
 
     connect(cmdScan, &QPushButton::clicked, this, &PrefZMemoPage::scanScripts);

@@ -8,6 +8,7 @@
 #include "ui/parts/WindowParts.h"
 #include "ui/windows/SoundSwitch.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QSignalBlocker>
 
@@ -60,14 +61,14 @@ void FrmMini::buildLayout() {
                                  QStringLiteral("arrows-out.svg"), tr("フルサイズ画面"));
     Command4->setAccessibleName(tr("フルサイズ画面"));
 
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17}, QStringLiteral("残り時間")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle1"), {12, 32, 73, 17},
+                                 QCoreApplication::translate("FrmMini", "残り時間")));
     lblTime = makeLabel(this, QStringLiteral("lblTime(0)"), {80, 32, 61, 21}, {}, CentredText);
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle2"), {12, 56, 73, 21}, QStringLiteral("完了時刻")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle2"), {12, 56, 73, 21},
+                                 QCoreApplication::translate("FrmMini", "完了時刻")));
     lblEst = makeLabel(this, QStringLiteral("lblEst(0)"), EstPlace, {}, CentredText);
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle3"), {12, 80, 65, 21}, QStringLiteral("カテゴリ")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle3"), {12, 80, 65, 21},
+                                 QCoreApplication::translate("FrmMini", "カテゴリ")));
     lblCat = makeLabel(this, QStringLiteral("lblCat(0)"), CatPlace, {}, CentredText);
     lblMemo = makeLabel(this, QStringLiteral("lblMemo(0)"), {12, 100, 125, 41});
     lblMemo->setWordWrap(true);
@@ -84,7 +85,8 @@ void FrmMini::buildLayout() {
     chkWav->setObjectName(QStringLiteral("chkWav"));
     chkWav->setGeometry(20, 144, 17, 17);
     lblTitle4 = new ClickableLabel(this);
-    placeLabel(lblTitle4, QStringLiteral("lblTitle4"), {40, 144, 97, 17}, QStringLiteral("音を鳴らす"));
+    placeLabel(lblTitle4, QStringLiteral("lblTitle4"), {40, 144, 97, 17},
+               QCoreApplication::translate("FrmMini", "音を鳴らす"));
 
     btnPrev =
         makePictureButton(this, QStringLiteral("btnPrev"), {12, 164, 25, 25},
@@ -94,8 +96,10 @@ void FrmMini::buildLayout() {
     btnNext =
         makePictureButton(this, QStringLiteral("btnNext"), {112, 164, 25, 25},
                           QStringLiteral("arrow-right.svg"), {}, QStringLiteral("arrow-right-disabled.svg"));
-    btnOK = makePictureButton(this, QStringLiteral("btnOK"), {12, 192, 125, 25}, QStringLiteral("erase.svg"),
-                              {}, QStringLiteral("erase-disabled.svg"));
+    // Its pictures show its caption, so each language has pictures of its own.
+    btnOK = makePictureButton(this, QStringLiteral("btnOK"), {12, 192, 125, 25},
+                              tr("erase.svg", "the picture, which shows the caption"), {},
+                              tr("erase-disabled.svg", "the disabled picture, which shows the caption"));
     btnPrev->setAccessibleName(tr("前の予定"));
     btnNext->setAccessibleName(tr("次の予定"));
     btnOK->setAccessibleName(tr("消去"));
@@ -157,7 +161,7 @@ void FrmMini::showminiRec(qint32 index) {
     const TimeTableEntry &shown = ctx_.TimeTable.at(index);
     lblTime->setText(countdownText(ctx_, now, shown, Countdown::TimeOfDay));
     setFittedText(lblEst, completionTimeText(now, shown.dueAt), EstPlace, valueRoom_);
-    setFittedText(lblCat, GetCategoryName(ctx_, shown.category), CatPlace, valueRoom_);
+    setFittedText(lblCat, shownCategoryName(ctx_, shown.category), CatPlace, valueRoom_);
     lblMemo->setText(shown.memo);
 }
 

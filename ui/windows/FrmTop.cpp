@@ -10,12 +10,13 @@
 #include "ui/parts/WindowParts.h"
 #include "ui/windows/SoundSwitch.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
 
-const QString SoundTip = QStringLiteral("予定完了時に音を鳴らすかの設定です。");
-const QString EditableTip = QStringLiteral("クリックで編集できます。");
+const char *const SoundTip = QT_TRANSLATE_NOOP("FrmTop", "予定完了時に音を鳴らすかの設定です。");
+const char *const EditableTip = QT_TRANSLATE_NOOP("FrmTop", "クリックで編集できます。");
 
 int rowTop(int row) {
     return 44 + 20 * row;
@@ -42,14 +43,14 @@ FrmTop::FrmTop(AppContext &ctx, Scheduler &scheduler, QWidget *parent)
 }
 
 void FrmTop::buildLayout() {
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle1"), {40, 20, 73, 17}, QStringLiteral("残り時間")));
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle2"), {124, 20, 73, 21}, QStringLiteral("完了時刻")));
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle3"), {204, 20, 65, 21}, QStringLiteral("カテゴリ")));
-    titleLabels.append(
-        makeLabel(this, QStringLiteral("lblTitle4"), {296, 20, 81, 25}, QStringLiteral("メモ")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle1"), {40, 20, 73, 17},
+                                 QCoreApplication::translate("FrmTop", "残り時間")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle2"), {124, 20, 73, 21},
+                                 QCoreApplication::translate("FrmTop", "完了時刻")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle3"), {204, 20, 65, 21},
+                                 QCoreApplication::translate("FrmTop", "カテゴリ")));
+    titleLabels.append(makeLabel(this, QStringLiteral("lblTitle4"), {296, 20, 81, 25},
+                                 QCoreApplication::translate("FrmTop", "メモ")));
     buildRows();
     buildButtons();
     buildEditors();
@@ -57,14 +58,15 @@ void FrmTop::buildLayout() {
     chkWav = new QCheckBox(this);
     chkWav->setObjectName(QStringLiteral("chkWav"));
     chkWav->setGeometry(332, 268, 17, 17);
-    chkWav->setToolTip(SoundTip);
+    chkWav->setToolTip(tr(SoundTip));
     lblWav = new ClickableLabel(this);
-    placeLabel(lblWav, QStringLiteral("lblWav"), {348, 268, 97, 17}, QStringLiteral("音を鳴らす"));
-    lblWav->setToolTip(SoundTip);
+    placeLabel(lblWav, QStringLiteral("lblWav"), {348, 268, 97, 17},
+               QCoreApplication::translate("FrmTop", "音を鳴らす"));
+    lblWav->setToolTip(tr(SoundTip));
 
     lblPage =
         makeLabel(this, QStringLiteral("lblPage"), {476, 268, 77, 17}, QStringLiteral("1/1"), CentredText);
-    lblPage->setToolTip(QStringLiteral("現在表示中のページ / 総ページ数"));
+    lblPage->setToolTip(QCoreApplication::translate("FrmTop", "現在表示中のページ / 総ページ数"));
 }
 
 void FrmTop::buildRows() {
@@ -96,12 +98,13 @@ void FrmTop::buildRows() {
     };
     for (int r = 0; r < RowsPerPage; ++r) {
         lblTime[r] = cell(QStringLiteral("lblTime"), r, {40, rowTop(r), 97, 21});
-        lblTime[r]->setToolTip(QStringLiteral("残り時間です。直接編集することはできません。"));
+        lblTime[r]->setToolTip(
+            QCoreApplication::translate("FrmTop", "残り時間です。直接編集することはできません。"));
         lblEst[r] = cell(QStringLiteral("lblEst"), r, {124, rowTop(r), 80, 21});
         lblCat[r] = cell(QStringLiteral("lblCat"), r, {204, rowTop(r), 113, 21});
         lblMemo[r] = cell(QStringLiteral("lblMemo"), r, {296, rowTop(r), 241, 21});
         for (QLabel *editable : {lblEst[r], lblCat[r], lblMemo[r]})
-            editable->setToolTip(EditableTip);
+            editable->setToolTip(tr(EditableTip));
         for (QLabel *shown : {lblTime[r], lblEst[r], lblCat[r], lblMemo[r]})
             leaveUnlisted(shown);
     }
@@ -127,7 +130,7 @@ void FrmTop::buildEditors() {
     btnDel = new QPushButton(QStringLiteral("X"), this);
     btnDel->setObjectName(QStringLiteral("btnDel"));
     btnDel->resize(17, 17);
-    btnDel->setToolTip(QStringLiteral("予定を削除します。"));
+    btnDel->setToolTip(QCoreApplication::translate("FrmTop", "予定を削除します。"));
     btnDel->setFocusPolicy(Qt::TabFocus);
     btnDel->setAccessibleName(tr("予定を削除"));
 
@@ -159,13 +162,16 @@ void FrmTop::buildButtons() {
     btnRepair = button("btnRepair", {524, 4, 25, 25}, "crane.svg", tr("入渠時間計算"), tr("入渠時間計算"));
     Command8 =
         button("Command8", {552, 4, 25, 25}, "arrows-in.svg", tr("コンパクト画面"), tr("コンパクト画面"));
-    delFin = button("delFin", {8, 260, 109, 25}, "remove-finished.svg", tr("完了分を除去"),
-                    tr("完了した予定を除去します。"));
+    // Its picture is its caption, so each language has a picture of its own.
+    delFin = makePictureButton(this, QStringLiteral("delFin"), {8, 260, 109, 25},
+                               tr("remove-finished.svg", "the picture, which shows the caption"),
+                               tr("完了した予定を除去します。"));
+    delFin->setAccessibleName(tr("完了分を除去"));
     for (int i = 0; i < int(btnPriset.size()); ++i) {
         btnPriset[i] = makePictureButton(
             this, QStringLiteral("btnPriset(") + QString::number(i) + u')', {144 + 28 * i, 260, 25, 25},
             QStringLiteral("digit") + QString::number(i + 1) + QStringLiteral(".svg"),
-            QStringLiteral("予定を追加"));
+            QCoreApplication::translate("FrmTop", "予定を追加"));
         btnPriset[i]->setAccessibleName(tr("プリセット%1").arg(i + 1));
         btnPriset[i]->setEnabled(false);
     }
@@ -217,7 +223,7 @@ void FrmTop::viewTimeTable(qint32 page) {
         const qsizetype i = qsizetype(page) * RowsPerPage + r;
         if (i < table.size()) {
             const TimeTableEntry &entry = table.at(i);
-            lblCat[r]->setText(GetCategoryName(ctx_, entry.category));
+            lblCat[r]->setText(shownCategoryName(ctx_, entry.category));
             lblEst[r]->setText(completionTimeText(now, entry.dueAt));
             lblMemo[r]->setText(entry.memo);
             lblTime[r]->setText(countdownText(ctx_, now, entry, Countdown::WithDays));

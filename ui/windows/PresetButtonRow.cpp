@@ -4,6 +4,7 @@
 #include "engine/PresetButtons.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 PresetButtonRow::PresetButtonRow(AppContext &ctx, const Buttons &buttons, QWidget *window)
@@ -12,8 +13,9 @@ PresetButtonRow::PresetButtonRow(AppContext &ctx, const Buttons &buttons, QWidge
     m_priset->setObjectName(QStringLiteral("m_priset"));
     m_priset_name = m_priset->addAction(QString(), this, &PresetButtonRow::showContent);
     m_priset_name->setObjectName(QStringLiteral("m_priset_name"));
-    m_priset_clear = m_priset->addAction(QStringLiteral("このプリセットをクリア(&D)"), this,
-                                         &PresetButtonRow::clearButton);
+    m_priset_clear =
+        m_priset->addAction(QCoreApplication::translate("PresetButtonRow", "このプリセットをクリア(&D)"),
+                            this, &PresetButtonRow::clearButton);
     m_priset_clear->setObjectName(QStringLiteral("m_priset_clear"));
     for (int i = 0; i < int(btnPriset.size()); ++i) {
         connect(btnPriset[i], &QToolButton::clicked, this, [this, i] { emit startRequested(i); });

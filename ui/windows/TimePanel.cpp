@@ -2,6 +2,7 @@
 
 #include "ui/parts/WindowParts.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -16,19 +17,20 @@ TimePanel::TimePanel(QWidget *parent) : QFrame(parent) {
 
     // Each box with its unit label to the right, as laid out at 96 dpi.
     txtYYYY = addBox(QStringLiteral("txtYYYY"), {8, 20, 41, 25}, 4, QStringLiteral("Label1"), 52,
-                     QStringLiteral("年"));
+                     QCoreApplication::translate("TimePanel", "年"));
     txtMonth = addBox(QStringLiteral("txtMonth"), {68, 20, 29, 25}, 2, QStringLiteral("Label2"), 100,
-                      QStringLiteral("月"));
+                      QCoreApplication::translate("TimePanel", "月"));
     txtDD = addBox(QStringLiteral("txtDD"), {116, 20, 29, 25}, 2, QStringLiteral("Label3"), 148,
-                   QStringLiteral("日"));
+                   QCoreApplication::translate("TimePanel", "日"));
     txtHH = addBox(QStringLiteral("txtHH"), {168, 20, 29, 25}, 2, QStringLiteral("Label5"), 200,
-                   QStringLiteral("時"));
+                   QCoreApplication::translate("TimePanel", "時"));
     txtMM = addBox(QStringLiteral("txtMM"), {216, 20, 29, 25}, 2, QStringLiteral("Label6"), 248,
-                   QStringLiteral("分"));
+                   QCoreApplication::translate("TimePanel", "分"));
     txtSS = addBox(QStringLiteral("txtSS"), {264, 20, 29, 25}, 2, QStringLiteral("Label7"), 296,
-                   QStringLiteral("秒"));
+                   QCoreApplication::translate("TimePanel", "秒"));
 
-    btnTime = makeButton(this, QStringLiteral("btnTime"), {344, 24, 49, 21}, QStringLiteral("設定"));
+    btnTime = makeButton(this, QStringLiteral("btnTime"), {344, 24, 49, 21},
+                         QCoreApplication::translate("TimePanel", "設定"));
     btnTimeClose = makeButton(this, QStringLiteral("btnTimeClose"), {400, 0, 17, 17}, QStringLiteral("X"));
     // Opened by keyboard, the panel starts at its first box.
     setFocusProxy(txtYYYY);
