@@ -8,12 +8,27 @@ constexpr int shutdownWaitMs = 2000;
 
 } // namespace
 
-ThreadedSoundPlayer::ThreadedSoundPlayer(MakePlayer makePlayer)
-    : shared_(std::make_shared<OnSoundThread>(OnSoundThread{std::move(makePlayer), nullptr})) {}
+ThreadedSoundPlayer::ThreadedSoundPlayer(MakePlayer makePlayer) : shared_(std::make_shared<OnSoundThread>()) {
+    shared_->makePlayer = std::move(makePlayer);
+}
 
 void ThreadedSoundPlayer::PlayWav(const QString &path) {
     startThread();
-    onSoundThread([path](SoundPlayer &player) { player.PlayWav(path); });
+    quint64 play = 0;
+    {
+        const QMutexLocker locker(&shared_->latestPlayLock);
+        play = ++shared_->playsHandedOver;
+        shared_->latestPlay.insert(path, play);
+    }
+    onSoundThread([path, play, shared = shared_.get()](SoundPlayer &player) {
+        {
+            const QMutexLocker locker(&shared->latestPlayLock);
+            if (shared->latestPlay.value(path) != play)
+                return;
+            shared->latestPlay.remove(path);
+        }
+        player.PlayWav(path);
+    });
 }
 
 void ThreadedSoundPlayer::CloseWav(const QString &path) {

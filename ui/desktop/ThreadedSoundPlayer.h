@@ -7,6 +7,8 @@
 
 #include "engine/SoundPlayer.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -34,6 +36,12 @@ class ThreadedSoundPlayer final : public SoundPlayer {
     struct OnSoundThread {
         MakePlayer makePlayer;
         std::unique_ptr<SoundPlayer> player; // made, used and deleted on the sound thread only
+        // The last play handed over for each file. A play that a later play of the same file
+        // overtakes while both wait is skipped: the later one restarts the sound anyway, and a
+        // burst of completions must not pile up pipelines faster than the thread builds them.
+        QMutex latestPlayLock;
+        QHash<QString, quint64> latestPlay;
+        quint64 playsHandedOver = 0;
     };
 
     std::shared_ptr<OnSoundThread> shared_;
