@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "core/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -45,9 +46,10 @@ bool toldAbout(const AppContext &ctx, const QString &programFolder) {
 }
 
 void tell(const AppContext &ctx, const QString &programFolder, const QString &what, bool remember) {
-    ctx.prompts.message(what + QStringLiteral("\n\nデータのフォルダ: ") +
-                        QDir::toNativeSeparators(ctx.dataFolder) +
-                        QStringLiteral("\nプログラムのフォルダ: ") + QDir::toNativeSeparators(programFolder));
+    ctx.prompts.message(
+        what +
+        QCoreApplication::translate("ProgramFolderData", "\n\nデータのフォルダ: %1\nプログラムのフォルダ: %2")
+            .arg(QDir::toNativeSeparators(ctx.dataFolder), QDir::toNativeSeparators(programFolder)));
     if (remember)
         saveFileAtomically(ctx.filePath(ToldMarker), programFolder.toUtf8());
 }
@@ -66,20 +68,25 @@ void takeInProgramFolderData(const AppContext &ctx) {
     if (dataFilesIn(ctx.dataFolder).isEmpty()) {
         if (copyAll(theirs, programFolder, ctx.dataFolder))
             tell(ctx, programFolder,
-                 QStringLiteral(
+                 QCoreApplication::translate(
+                     "ProgramFolderData",
                      "プログラムのフォルダには書き込めないため、そこにあったデータを次のフォルダに"
                      "コピーしました。これからはこちらに保存します(元のファイルはそのまま残ります)。"),
                  true);
         else // and again at the next start
             tell(ctx, programFolder,
-                 QStringLiteral("プログラムのフォルダには書き込めないため、そこにあったデータを次のフォルダに"
-                                "コピーしようとしましたが、できませんでした。今回はデータなしで起動します。"),
+                 QCoreApplication::translate(
+                     "ProgramFolderData",
+                     "プログラムのフォルダには書き込めないため、そこにあったデータを次のフォルダに"
+                     "コピーしようとしましたが、できませんでした。今回はデータなしで起動します。"),
                  false);
         return;
     }
     if (!toldAbout(ctx, programFolder))
         tell(ctx, programFolder,
-             QStringLiteral("プログラムのフォルダには書き込めないため、次のフォルダのデータを使います。"
-                            "プログラムのフォルダにあるデータは読み込みません。"),
+             QCoreApplication::translate(
+                 "ProgramFolderData",
+                 "プログラムのフォルダには書き込めないため、次のフォルダのデータを使います。"
+                 "プログラムのフォルダにあるデータは読み込みません。"),
              true);
 }

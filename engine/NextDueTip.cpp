@@ -4,6 +4,8 @@
 #include "data/TimeTable.h"
 #include "engine/CompletionNotice.h"
 
+#include <QCoreApplication>
+
 std::optional<qsizetype> nextDueEntry(const AppContext &ctx) {
     std::optional<qsizetype> next;
     LocalDateTime earliest;
@@ -28,7 +30,7 @@ QString tipOf(const AppContext &ctx, const QString &title, std::optional<qsizety
     const TimeTableEntry &entry = ctx.TimeTable.at(*next);
     const QString line =
         QStringList{dueDayAndTime(entry.dueAt), GetCategoryName(ctx, entry.category), entry.memo}.join(u' ');
-    return title + QStringLiteral("\n次: ") + line.trimmed();
+    return title + QCoreApplication::translate("NextDueTip", "\n次: ") + line.trimmed();
 }
 
 } // namespace

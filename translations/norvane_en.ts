@@ -33,17 +33,34 @@
         <source>使い方: norvane [--minimized]
 入渠・遠征・建造のタイマーとスケジューラ
 
-  --minimized  ウィンドウを開かずトレイに入れて起動する(トレイがなければ通常どおり開く)
+  --minimized  ウィンドウを開かずトレイに入れて起動する(トレイが5秒以内に現れなければ通常どおり開く)
   --help       この説明を表示して終了する
   --version    版を表示して終了する
 </source>
         <translation>Usage: norvane [--minimized]
 Timer and scheduler for repair docks, expeditions and construction
 
-  --minimized  start in the tray without opening a window (opens normally without a tray)
+  --minimized  start in the tray without opening a window (opens normally when no tray
+               appears within 5 seconds)
   --help       show this help and exit
   --version    show the version and exit
 </translation>
+    </message>
+    <message>
+        <source>詳しくは norvane --help を見てください。</source>
+        <translation>See norvane --help for more.</translation>
+    </message>
+    <message>
+        <source>オプション「%1」には値が必要です。</source>
+        <translation>The option "%1" needs a value.</translation>
+    </message>
+    <message>
+        <source>引数「%1」は使えません。</source>
+        <translation>The argument "%1" is not accepted.</translation>
+    </message>
+    <message>
+        <source>不明なオプション「%1」です。</source>
+        <translation>Unknown option "%1".</translation>
     </message>
 </context>
 <context>
@@ -519,6 +536,15 @@ Timer and scheduler for repair docks, expeditions and construction
     </message>
 </context>
 <context>
+    <name>NextDueTip</name>
+    <message>
+        <source>
+次: </source>
+        <translation>
+Next: </translation>
+    </message>
+</context>
+<context>
     <name>OpenDialog</name>
     <message>
         <source>画像ファイル(*.jpg, *.jpeg, *.jpe, *.bmp)</source>
@@ -672,6 +698,14 @@ Timer and scheduler for repair docks, expeditions and construction
     <message>
         <source>ログイン時の起動を設定できませんでした。</source>
         <translation>Could not set the start at login.</translation>
+    </message>
+    <message>
+        <source>予定完了時に鳴らす音です。下の3つのカテゴリは、そのファイルがあればそちらを鳴らします。</source>
+        <translation>The sound of every completion. The three categories below play their own file when it exists.</translation>
+    </message>
+    <message>
+        <source>カテゴリ「%1」の予定完了時に鳴らす音です。ファイルが無ければ音声ファイル1を鳴らします。</source>
+        <translation>The sound of a completion in the category "%1". Without its file, Sound file 1 plays.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +875,31 @@ Timer and scheduler for repair docks, expeditions and construction
     </message>
 </context>
 <context>
+    <name>ProgramFolderData</name>
+    <message>
+        <source>
+
+データのフォルダ: %1
+プログラムのフォルダ: %2</source>
+        <translation>
+
+Data folder: %1
+Program folder: %2</translation>
+    </message>
+    <message>
+        <source>プログラムのフォルダには書き込めないため、そこにあったデータを次のフォルダにコピーしました。これからはこちらに保存します(元のファイルはそのまま残ります)。</source>
+        <translation>The program folder cannot be written, so its data was copied to the folder below, where it is saved from now on (the original files stay where they are).</translation>
+    </message>
+    <message>
+        <source>プログラムのフォルダには書き込めないため、そこにあったデータを次のフォルダにコピーしようとしましたが、できませんでした。今回はデータなしで起動します。</source>
+        <translation>The program folder cannot be written, and copying its data to the folder below failed. Norvane starts without that data this time.</translation>
+    </message>
+    <message>
+        <source>プログラムのフォルダには書き込めないため、次のフォルダのデータを使います。プログラムのフォルダにあるデータは読み込みません。</source>
+        <translation>The program folder cannot be written, so the data of the folder below is used. The data in the program folder is not read.</translation>
+    </message>
+</context>
+<context>
     <name>RepairTime</name>
     <message>
         <source>低速戦艦・正規空母</source>
@@ -881,6 +940,13 @@ Timer and scheduler for repair docks, expeditions and construction
     <message>
         <source>修理の必要なし</source>
         <translation>No repair needed</translation>
+    </message>
+</context>
+<context>
+    <name>SavableText</name>
+    <message>
+        <source>この文字は保存できません。</source>
+        <translation>This character cannot be saved.</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1085,10 @@ Deleting it switches off the automatic exercise/quest refresh times.<byte value=
     <message>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,7 @@ class English : public InEnglish, public WindowsFixture {
     QStringList japaneseOf(const QStringList &texts) const {
         QStringList found;
         for (const QString &text : texts)
-            if (holdsJapanese(text) && !isCategoryName(text))
+            if (holdsJapanese(withoutCategoryNames(text)))
                 found << text;
         return found;
     }
@@ -79,17 +79,18 @@ class English : public InEnglish, public WindowsFixture {
     FrmCount count{ctx};
     FrmPref pref{ctx, effects.sound, top, mini};
 
-    bool isCategoryName(const QString &text) const {
-        return std::any_of(ctx.Categories.begin(), ctx.Categories.end(),
-                           [&text](const CategoryRecord &c) { return c.name == text; }) ||
-               std::any_of(ctx.SubCategories.begin(), ctx.SubCategories.end(),
-                           [&text](const SubCategoryRecord &c) { return c.name == text; });
+    // The names are the user's data, also where a text quotes one.
+    QString withoutCategoryNames(QString text) const {
+        for (const CategoryRecord &c : ctx.Categories)
+            text.remove(c.name);
+        for (const SubCategoryRecord &c : ctx.SubCategories)
+            text.remove(c.name);
+        return text;
     }
 };
 
 TEST_F(English, NoWindowDialogOrPageShowsJapaneseOfItsOwn) {
-    TrayIcon tray(
-        u"Norvane"_qs, [] {}, [] {});
+    TrayIcon tray(u"Norvane"_qs, {[] {}, [] {}, [] {}});
     const std::pair<const char *, QStringList> windows[] = {
         {"main window", ownTexts(top)},
         {"compact window", ownTexts(mini)},
@@ -129,7 +130,7 @@ TEST_F(English, EveryCaptionFitsItsPlace) {
             } else if (const auto *combo = qobject_cast<const QComboBox *>(widget);
                        combo && !combo->isEditable()) {
                 for (int i = 0; i < combo->count(); ++i)
-                    if (!isCategoryName(combo->itemText(i)) &&
+                    if (withoutCategoryNames(combo->itemText(i)) == combo->itemText(i) &&
                         metrics.horizontalAdvance(combo->itemText(i)) + 20 > needed) {
                         text = combo->itemText(i);
                         needed = metrics.horizontalAdvance(text) + 20;

@@ -22,12 +22,16 @@ const char *const HelpText =
                                      "  --version    版を表示して終了する\n");
 
 // Before the application exists only the desktop's language is known, not the one the settings
-// file may choose.
-std::string helpText() {
+// file may choose. The argument, if any, replaces "%1".
+std::string translated(const char *source, const std::string &argument = {}) {
     const std::unique_ptr<QTranslator> translation =
         programTranslation(uiLanguage(DisplayLanguage::Automatic, QLocale::system().uiLanguages()));
-    const QString translated = translation ? translation->translate("CommandLine", HelpText) : QString();
-    return translated.isEmpty() ? std::string(HelpText) : translated.toStdString();
+    QString text = translation ? translation->translate("CommandLine", source) : QString();
+    if (text.isEmpty())
+        text = QString::fromUtf8(source);
+    if (!argument.empty())
+        text = text.arg(QString::fromLocal8Bit(argument.c_str()));
+    return text.toStdString();
 }
 
 // Qt's own options, which Qt reads once the application object exists; a wrong one would end the
@@ -76,8 +80,9 @@ bool qtOptionWithJoinedValue(std::string_view name) {
            among(name.substr(0, equals), QtOptionsWithValue);
 }
 
-CommandLine failure(std::ostream &err, const std::string &text) {
-    err << "norvane: " << text << "\n詳しくは norvane --help を見てください。\n";
+CommandLine failure(std::ostream &err, const char *text, const char *arg) {
+    err << "norvane: " << translated(text, arg) << '\n'
+        << translated(QT_TRANSLATE_NOOP("CommandLine", "詳しくは norvane --help を見てください。")) << '\n';
     CommandLine line;
     line.exitCode = 1;
     return line;
@@ -90,7 +95,7 @@ CommandLine readCommandLine(int argc, char **argv, std::ostream &out, std::ostre
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = optionName(argv[i]);
         if (is(argv[i], "--help")) {
-            out << helpText();
+            out << translated(HelpText);
             line.exitCode = 0;
             return line;
         }
@@ -106,11 +111,12 @@ CommandLine readCommandLine(int argc, char **argv, std::ostream &out, std::ostre
         else if (among(name, QtOptionsWithValue) && i + 1 < argc)
             ++i;
         else if (among(name, QtOptionsWithValue))
-            return failure(err, "オプション「" + std::string(argv[i]) + "」には値が必要です。");
+            return failure(err, QT_TRANSLATE_NOOP("CommandLine", "オプション「%1」には値が必要です。"),
+                           argv[i]);
         else if (name.empty())
-            return failure(err, "引数「" + std::string(argv[i]) + "」は使えません。");
+            return failure(err, QT_TRANSLATE_NOOP("CommandLine", "引数「%1」は使えません。"), argv[i]);
         else
-            return failure(err, "不明なオプション「" + std::string(argv[i]) + "」です。");
+            return failure(err, QT_TRANSLATE_NOOP("CommandLine", "不明なオプション「%1」です。"), argv[i]);
     }
     return line;
 }

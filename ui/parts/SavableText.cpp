@@ -3,6 +3,7 @@
 #include "core/CodePage.h"
 #include "core/DataText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QToolTip>
@@ -16,7 +17,7 @@ constexpr int NoteShownMs = 3000;
 class RefusalNote final : public QLabel {
   public:
     explicit RefusalNote(QLineEdit *box)
-        : QLabel(QStringLiteral("この文字は保存できません。"), box, Qt::ToolTip) {
+        : QLabel(QCoreApplication::translate("SavableText", "この文字は保存できません。"), box, Qt::ToolTip) {
         setObjectName(QStringLiteral("refusalNote"));
         setPalette(QToolTip::palette());
         setForegroundRole(QPalette::ToolTipText);
