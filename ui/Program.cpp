@@ -208,8 +208,8 @@ void Program::addTrayIcon() {
     if (ended_ || tray_)
         return;
     tray_ = std::make_unique<TrayIcon>(title(), TrayIcon::Actions{[this] { showWindowInUse(); },
-                                                                [this] { toggleWindowInUse(); },
-                                                                [this] { top_->close(); }});
+                                                                  [this] { toggleWindowInUse(); },
+                                                                  [this] { top_->close(); }});
     keepTrayTipCurrent();
     tray_->SetTrayIcon();
 }

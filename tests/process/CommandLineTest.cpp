@@ -39,7 +39,8 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
                           {"--help", "en_GB", "Usage: norvane [--minimized]\n"},
                           {"--version", "", "Norvane 2014.07.02\n"}};
     for (const Case &c : cases) {
-        const Finished run = runWithoutADisplay({QString::fromLatin1(c.option)}, QString::fromLatin1(c.language));
+        const Finished run =
+            runWithoutADisplay({QString::fromLatin1(c.option)}, QString::fromLatin1(c.language));
         EXPECT_EQ(run.exitCode, 0) << c.option;
         EXPECT_EQ(run.errors, QByteArray()) << c.option;
         EXPECT_TRUE(run.output.startsWith(c.answer)) << c.option << " " << c.language;

@@ -8,9 +8,11 @@ TrayIcon::TrayIcon(const QString &tip, Actions actions, QObject *parent)
     m_pop.setTitle(QCoreApplication::translate("TrayIcon", "ポップアップ(&P)"));
     // A single click on the icon does nothing on most desktops, and a double click hides a window
     // that is shown: the menu's first item always brings the window to the user.
-    m_pop.addAction(QCoreApplication::translate("TrayIcon", "表示"), this, std::move(actions.showWindowInUse));
+    m_pop.addAction(QCoreApplication::translate("TrayIcon", "表示"), this,
+                    std::move(actions.showWindowInUse));
     m_pop.addAction(QCoreApplication::translate("TrayIcon", "キャンセル(&C)")); // only closes the menu
-    m_pop.addAction(QCoreApplication::translate("TrayIcon", "終了(&X)"), this, std::move(actions.exitProgram));
+    m_pop.addAction(QCoreApplication::translate("TrayIcon", "終了(&X)"), this,
+                    std::move(actions.exitProgram));
     icon_.setToolTip(tip);
     icon_.setContextMenu(&m_pop);
     connect(&icon_, &QSystemTrayIcon::activated, this,

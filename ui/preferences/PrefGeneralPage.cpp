@@ -35,8 +35,9 @@ PrefGeneralPage::PrefGeneralPage(AppContext &ctx, SoundPlayer &sound, QWidget *p
     makeHeading(this, {0, 70, 427, 18}, QCoreApplication::translate("PrefGeneralPage", " 音声ファイル"));
     for (int i = 0; i < int(wavRows.size()); ++i) {
         const QString number = QString::number(i + 1);
-        const PathRow row = addPathRow(90 + RowStep * i, QCoreApplication::translate("PrefGeneralPage", "音声ファイル") + number,
-                                       QCoreApplication::translate("PrefGeneralPage", "再生"), QStringLiteral("Wav") + number);
+        const PathRow row = addPathRow(
+            90 + RowStep * i, QCoreApplication::translate("PrefGeneralPage", "音声ファイル") + number,
+            QCoreApplication::translate("PrefGeneralPage", "再生"), QStringLiteral("Wav") + number);
         wavRows[i] = row;
         connect(row.test, &QPushButton::clicked, this, [this, i] { sound_.PlayWav(wavRows[i].box->text()); });
         connect(row.choose, &QPushButton::clicked, this,
@@ -111,11 +112,13 @@ void PrefGeneralPage::applyLoginStart() {
 // name the category has now: the user may have renamed it.
 void PrefGeneralPage::nameSoundRows() {
     wavRows[0].setToolTip(QCoreApplication::translate(
-        "PrefGeneralPage", "予定完了時に鳴らす音です。下の3つのカテゴリは、そのファイルがあればそちらを鳴らします。"));
+        "PrefGeneralPage",
+        "予定完了時に鳴らす音です。下の3つのカテゴリは、そのファイルがあればそちらを鳴らします。"));
     for (int i = 1; i < int(wavRows.size()); ++i)
         wavRows[i].setToolTip(
-            QCoreApplication::translate("PrefGeneralPage",
-                                        "カテゴリ「%1」の予定完了時に鳴らす音です。ファイルが無ければ音声ファイル1を鳴らします。")
+            QCoreApplication::translate(
+                "PrefGeneralPage",
+                "カテゴリ「%1」の予定完了時に鳴らす音です。ファイルが無ければ音声ファイル1を鳴らします。")
                 .arg(GetCategoryName(ctx_, i)));
 }
 

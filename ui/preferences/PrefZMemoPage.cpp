@@ -7,8 +7,9 @@
 #include <QCoreApplication>
 
 PrefZMemoPage::PrefZMemoPage(AppContext &ctx, QWidget *parent)
-    : PrefExchangePage(ctx, parent, QStringLiteral("ZMemo test"), QStringLiteral("chkDSCP"),
-                       QCoreApplication::translate("PrefZMemoPage", "ZMemo上で動作するスクリプトと連動させる")) {
+    : PrefExchangePage(
+          ctx, parent, QStringLiteral("ZMemo test"), QStringLiteral("chkDSCP"),
+          QCoreApplication::translate("PrefZMemoPage", "ZMemo上で動作するスクリプトと連動させる")) {
     makeHeading(this, {0, 26, 427, 18},
                 QCoreApplication::translate("PrefZMemoPage", " メッセージを受信できるZMemoスクリプト"));
     lstScript = makeList(this, QStringLiteral("lstScript"), {0, 46, 427, 70});
