@@ -1,9 +1,9 @@
 // Resident memory while completions play the shipped chime through a real (null) audio sink:
 // it must stay flat, at most 0.5 KiB of growth a completion over 3,000 completions.
 #include "QtBenchmarkMain.h"
+#include "engine/ThreadedSoundPlayer.h"
 #include "fakes/NullAudioSink.h"
 #include "ui/desktop/MediaPlayers.h"
-#include "ui/desktop/ThreadedSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

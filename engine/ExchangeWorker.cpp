@@ -2,8 +2,6 @@
 
 #include "data/ProcedureScope.h"
 
-#include <mutex>
-
 namespace {
 
 // Exchanges only ever tell the user something; they never ask.
@@ -27,20 +25,15 @@ class ForwardedPrompts final : public Prompts {
 // Owned together by the worker and the exchanges in flight: an exchange let go at shutdown still
 // finishes on this state after the worker is gone.
 struct ExchangeWorker::Shared {
-    Shared(AppContext &gui, QObject &side)
-        : guiSide(&side), guiContext(&gui), prompts([this](const QString &text, const QString &title) {
+    Shared(AppContext &gui, std::shared_ptr<BackgroundThread::Answers> guiThread)
+        : answers(std::move(guiThread)), guiContext(&gui),
+          prompts([this](const QString &text, const QString &title) {
               toGuiThread([text, title](AppContext &ctx) { ctx.prompts.message(text, title); });
           }),
           context(gui.dataFolder, gui.executableFolder, gui.clock, prompts) {}
 
-    // The GUI side may be gone once shutdown has stopped waiting for a hung exchange.
     void toGuiThread(std::function<void(AppContext &)> action) {
-        const std::lock_guard lock(mutex);
-        if (!guiSide)
-            return;
-        AppContext *gui = guiContext;
-        QMetaObject::invokeMethod(
-            guiSide, [gui, action = std::move(action)] { action(*gui); }, Qt::QueuedConnection);
+        answers->send([gui = guiContext, action = std::move(action)] { action(*gui); });
     }
 
     void run(const Exchanges &exchanges) {
@@ -55,19 +48,14 @@ struct ExchangeWorker::Shared {
         }
     }
 
-    std::mutex mutex;
-    QObject *guiSide;
+    std::shared_ptr<BackgroundThread::Answers> answers;
     AppContext *guiContext;
     ForwardedPrompts prompts;
     AppContext context;
 };
 
-ExchangeWorker::ExchangeWorker(const QString &peerName, AppContext &ctx, QObject &guiSide)
-    : shared_(std::make_shared<Shared>(ctx, guiSide)), thread_(peerName) {}
-
-ExchangeWorker::~ExchangeWorker() {
-    finish(std::chrono::milliseconds(0));
-}
+ExchangeWorker::ExchangeWorker(const QString &peerName, AppContext &ctx)
+    : thread_(peerName), shared_(std::make_shared<Shared>(ctx, thread_.answers())) {}
 
 void ExchangeWorker::post(Exchanges exchanges) {
     thread_.post([shared = shared_, exchanges = std::move(exchanges)] { shared->run(exchanges); });
@@ -77,11 +65,4 @@ void ExchangeWorker::ask(std::function<Shown(AppContext &exchangeContext)> excha
     post([shared = shared_, exchange = std::move(exchange)](AppContext &exchangeContext) {
         shared->toGuiThread([shown = exchange(exchangeContext)](AppContext &) { shown(); });
     });
-}
-
-bool ExchangeWorker::finish(std::chrono::milliseconds bound) {
-    const bool ended = thread_.finish(bound);
-    const std::lock_guard lock(shared_->mutex);
-    shared_->guiSide = nullptr;
-    return ended;
 }

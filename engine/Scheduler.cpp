@@ -37,8 +37,8 @@ void Scheduler::setWindowShown(std::function<bool()> anyWindowShown) {
 
 void Scheduler::start() {
     started_ = true;
-    zmemoExchanges_ = std::make_unique<ExchangeWorker>(QStringLiteral("ZMemo"), ctx_, *this);
-    mascotExchanges_ = std::make_unique<ExchangeWorker>(QStringLiteral("mascot host"), ctx_, *this);
+    zmemoExchanges_ = std::make_unique<ExchangeWorker>(QStringLiteral("ZMemo"), ctx_);
+    mascotExchanges_ = std::make_unique<ExchangeWorker>(QStringLiteral("mascot host"), ctx_);
     completion_.hooks.runExchanges = [this](OutsideProgram program, ExchangeWorker::Exchanges exchanges) {
         ExchangeWorker &worker = program == OutsideProgram::ZMemo ? *zmemoExchanges_ : *mascotExchanges_;
         worker.post(std::move(exchanges));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in the normal build (the
-# unit tests, then the process tests, then each benchmark once as a smoke run) and once more, the
-# unit tests, under AddressSanitizer and UndefinedBehaviorSanitizer. The Qt-free Windows sources
-# are cross-built and their DLL checked first.
+# unit tests, then the process tests, then each benchmark once as a smoke run), once more, the
+# unit tests, under AddressSanitizer and UndefinedBehaviorSanitizer, and the tests whose work
+# crosses threads under ThreadSanitizer. The Qt-free Windows sources are cross-built and their DLL
+# checked first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -23,3 +24,11 @@ ctest --test-dir build --output-on-failure -L package
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVANE_SANITIZE=ON -DNORVANE_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j2
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan -j2 -L unit --output-on-failure --timeout 300
+
+# Only the test programs below the windows are built: the background threads and the clock
+# (core), the start-up load (app), the exchanges and the sound thread (engine). Qt and GLib are not
+# instrumented: tests/tsan.supp names the hand-overs inside them that this leaves unseen.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_TSAN=ON -DNORVANE_BENCHMARKS=OFF >/dev/null
+cmake --build build-tsan -j2 --target norvane_core_tests norvane_app_tests norvane_engine_tests
+TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp halt_on_error=1" ctest --test-dir build-tsan -j2 --output-on-failure \
+    --timeout 300 -R '^(BackgroundThreadTest|SystemClock|StartupData|ExchangeWorkerTest|ThreadedSoundPlayer(Burst|End))\.'

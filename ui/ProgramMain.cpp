@@ -5,6 +5,7 @@
 #include "app/UiLanguage.h"
 #include "core/FatalError.h"
 #include "core/platform/SystemLog.h"
+#include "engine/ThreadedSoundPlayer.h"
 #include "ui/JoinDesktop.h"
 #include "ui/Program.h"
 #include "ui/desktop/CommandLine.h"
@@ -12,7 +13,6 @@
 #include "ui/desktop/DialogPrompts.h"
 #include "ui/desktop/GuardedApplication.h"
 #include "ui/desktop/SoundModuleLoader.h"
-#include "ui/desktop/ThreadedSoundPlayer.h"
 #include "ui/desktop/Translations.h"
 
 #include <QLocale>

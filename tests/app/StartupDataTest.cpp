@@ -1,8 +1,8 @@
 #include "app/StartupData.h"
 #include "TestWorld.h"
 #include "data/TimeTable.h"
+#include "support/ApplicationObject.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,10 +139,7 @@ TEST(StartupData, LogIsReadOnFirstUseAndNumberingContinues) {
 // to keep, as a plain load would have left them.
 TEST(StartupData, TablesReadApartJoinTheContextAfterWhatRanMeanwhile) {
     // The reading thread's event loop runs only beside an application object, as in the program.
-    int argc = 1;
-    char name[] = "app_tests";
-    char *argv[] = {name};
-    const QCoreApplication app(argc, argv);
+    const ApplicationObject app;
     TestWorld world;
     world.writeBytes(u"norvane.dat"_qs, "0\t2014/07/02 10:00:00\t3\t\tkept\r\n");
     world.writeBytes(u"nvkazu.dat"_qs, "1\t0\ta\r\nx\t99999999999\td\r\n");

@@ -1,7 +1,7 @@
 // The one way the program runs work off the GUI thread, and its one shutdown rule.
 #include "core/BackgroundThread.h"
+#include "support/ApplicationObject.h"
 
-#include <QCoreApplication>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -11,13 +11,9 @@
 
 namespace {
 
-// A thread's event loop runs only beside an application object, as in the program.
 class BackgroundThreadTest : public testing::Test {
   protected:
-    int argc = 1;
-    char name[16] = "core_tests";
-    char *argv[1] = {name};
-    QCoreApplication app{argc, argv};
+    const ApplicationObject app;
 };
 
 TEST_F(BackgroundThreadTest, RunsItsWorkInOrderOnAThreadOfItsOwn) {

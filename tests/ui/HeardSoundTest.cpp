@@ -3,10 +3,10 @@
 // Such a recorder makes PulseAudio 16 break a resumed stream's clock now and then, so a player
 // that resumes one paused stream for every sound falls silent for good within some plays.
 #include "SoundFilesFixture.h"
+#include "engine/ThreadedSoundPlayer.h"
 #include "fakes/SinkRecorder.h"
 #include "support/NamedCase.h"
 #include "ui/desktop/MediaPlayers.h"
-#include "ui/desktop/ThreadedSoundPlayer.h"
 
 #include <cstdio>
 #include <functional>

@@ -6,7 +6,7 @@
 
 PrefExchangePage::PrefExchangePage(AppContext &ctx, QWidget *parent, const QString &peerName,
                                    const QString &switchName, const QString &switchCaption)
-    : QWidget(parent), ctx_(ctx), exchanges_(peerName, ctx, *this) {
+    : QWidget(parent), ctx_(ctx), exchanges_(peerName, ctx) {
     switch_ = makeCheckBox(this, switchName, {0, 0, 427, 20}, switchCaption);
 }
 
