@@ -365,8 +365,10 @@ class DeleteQuestion : public Editing, public testing::WithParamInterface<Delete
   protected:
     void SetUp() override {
         ctx.settings.AutoSet = GetParam().autoSet;
-        addTimeTable(ctx, at(12, 0, 0), 0, QString::fromLatin1(GetParam().subCategory), u"chosen"_qs, {}, {},
-                     {}, 0, 0);
+        addTimeTable(ctx, {.dueAt = at(12, 0, 0),
+                           .category = 0,
+                           .subCategory = QString::fromLatin1(GetParam().subCategory),
+                           .memo = u"chosen"_qs});
         add(at(13, 0, 0), 3, u"other"_qs);
         top.viewTimeTable(0);
         click(0, 3);

@@ -393,7 +393,7 @@ TEST_F(ProgramTest, QuittingDuringAHungExchangeEndsWithoutWaitingForIt) {
             *exchanging = false;
             return result;
         };
-    addTimeTable(ctx, world.clock.now(), 3, {}, u"hung"_qs, {}, {}, {}, 0, 0);
+    addTimeTable(ctx, {.dueAt = world.clock.now(), .category = 3, .memo = u"hung"_qs});
     program->scheduler().tick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return *exchanging && mascot.requests().size() == 1; }, 4000));
 
