@@ -304,8 +304,8 @@ TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWind
 }
 
 // The tray tells what comes next and follows a completion; its menu's first item brings the window
-// back.
-TEST_F(ProgramTest, TheTrayTipNamesTheNextEntryAndTheTraysMenuShowsTheWindow) {
+// back, its last one ends the program as closing the window does.
+TEST_F(ProgramTest, TheTrayTipNamesTheNextEntryAndTheTraysMenuShowsTheWindowOrEndsTheProgram) {
     world.writeText(u"norvane.dat"_qs, u"0\t2014/07/02 09:00:05\t3\t\t大和\t\t\t\t0\t0\r\n"
                                        u"0\t2014/07/02 10:00:00\t2\t\t海上護衛任務\t\t\t\t0\t0\r\n"_qs);
     auto program = makeProgram();
@@ -325,7 +325,10 @@ TEST_F(ProgramTest, TheTrayTipNamesTheNextEntryAndTheTraysMenuShowsTheWindow) {
     EXPECT_EQ(items[0]->text(), u"表示"_qs);
     items[0]->trigger();
     EXPECT_TRUE(program->mainWindow().isVisible());
-    program->LastProc();
+    EXPECT_TRUE(exitCodes.isEmpty());
+    items[2]->trigger();
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_TRUE(world.files().contains(u"norvane.ini"_qs));
 }
 
 struct TrayCase : NamedCase {
