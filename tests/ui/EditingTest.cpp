@@ -1,4 +1,5 @@
 // Selecting a row of the main list and editing its entry in place; deleting entries.
+#include "ModalAnswer.h"
 #include "WindowsFixture.h"
 #include "support/NamedCase.h"
 
@@ -452,11 +453,11 @@ TEST_P(AddingEntries, EndsTheSelectionAndItsEditorFirst) {
 
     if (QString::fromLatin1(GetParam()) == u"EntryDialog") {
         bool opened = false;
-        top.frmTime().whileOpen = [&] {
+        workNextModal(top.frmTime(), [&] {
             opened = true;
             EXPECT_EQ(top.TopSelected(), -1);
             EXPECT_EQ(visibleParts(), u"00000"_qs);
-        };
+        });
         QTest::mouseClick(button(top, u"Command3"_qs), Qt::LeftButton);
         EXPECT_TRUE(opened);
     } else {

@@ -499,20 +499,22 @@ TEST_F(ProgramTest, EitherWindowsWrenchOpensThePreferencesAndShutdownWritesWhatW
 // the button: at exit the files hold the two entries and no preset.
 TEST_F(ProgramTest, AnEntryKeptOnAPresetStartedAgainAndClearedLeavesTwoEntriesAndNoPreset) {
     world.clock.set(at(2014, 7, 2, 9, 0));
+    // The dialogs run event loops of their own, where the clock adds the automatic entries.
+    world.writeText(u"norvane.ini"_qs, u"[EVENT]\r\nautoSet=False\r\n"_qs);
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
     FrmTop &top = program->mainWindow();
     EXPECT_FALSE(top.presetButton(0)->isEnabled());
     FrmTime &entry = top.frmTime();
     FrmPriset &registration = entry.frmPriset();
-    registration.whileOpen = [&] { registration.clickPrisetMemory(); };
-    entry.whileOpen = [&] {
+    workNextModal(entry, [&] {
         entry.findChild<QComboBox *>(u"cboCat"_qs)->setCurrentIndex(2);
         entry.findChild<QComboBox *>(u"cboSubCat"_qs)->setCurrentIndex(1);
         entry.setCarbonCopy();
+        workNextModal(registration, [&] { registration.clickPrisetMemory(); });
         entry.clickMemory();
         entry.clickSetTime();
-    };
+    });
     top.showFrmTime();
     EXPECT_TRUE(top.presetButton(0)->isEnabled());
     EXPECT_EQ(top.presetButton(0)->toolTip(), u"練習航海"_qs);

@@ -294,7 +294,7 @@ void FrmTop::showFrmTime() {
     emit aboutToAddEntries();
     FrmTime &dialog = frmTime();
     dialog.prepare();
-    dialog.runModal();
+    dialog.exec();
     showSortedFirstPage();
 }
 
