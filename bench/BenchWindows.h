@@ -16,8 +16,10 @@ struct BenchWindows {
     void fillTable(int entries, LocalDateTime first) {
         ctx.TimeTable.reserve(ctx.TimeTable.size() + entries + 100);
         for (int i = 0; i < entries; ++i)
-            addTimeTable(ctx, first.addWallSeconds(60LL * i), 1 + i % 3, {},
-                         QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
+            addTimeTable(ctx, {.dueAt = first.addWallSeconds(60LL * i),
+                               .category = 1 + i % 3,
+                               .memo = QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1),
+                               .durationSec = 5400});
     }
 
     ManualClock clock;

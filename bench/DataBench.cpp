@@ -27,8 +27,11 @@ struct World {
 void fillTable(AppContext &ctx) {
     ctx.TimeTable.reserve(records);
     for (int i = 0; i < records; ++i)
-        addTimeTable(ctx, base.addWallSeconds(60LL * (i - records / 2)), 2, QStringLiteral("exp005"),
-                     QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
+        addTimeTable(ctx, {.dueAt = base.addWallSeconds(60LL * (i - records / 2)),
+                           .category = 2,
+                           .subCategory = QStringLiteral("exp005"),
+                           .memo = QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1),
+                           .durationSec = 5400});
 }
 
 void fillLog(AppContext &ctx) {
@@ -88,7 +91,7 @@ void BM_SortAfterOneAppend(benchmark::State &state) {
     fillTable(w.ctx);
     for (auto _ : state) {
         state.PauseTiming();
-        addTimeTable(w.ctx, base, 1, {}, QStringLiteral("new"), {}, {}, {}, 0, 60);
+        addTimeTable(w.ctx, {.dueAt = base, .category = 1, .memo = QStringLiteral("new"), .durationSec = 60});
         state.ResumeTiming();
         sortTask(w.ctx);
         state.PauseTiming();

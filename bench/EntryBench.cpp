@@ -3,6 +3,7 @@
 // re-sort and redraw included, must show no pause (well under 100 ms).
 #include "BenchWindows.h"
 
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,12 +39,15 @@ void BM_BuildAndPrepareTimeEntryDialog(benchmark::State &state) {
 }
 BENCHMARK(BM_BuildAndPrepareTimeEntryDialog)->Unit(benchmark::kMicrosecond);
 
-// The add button's whole round without the user: open, close at once, re-sort, draw page 1.
+// The add button's whole round without the user: open, close at once from the dialog's own event
+// loop, re-sort, draw page 1.
 void BM_OpenAndCloseTimeEntryDialog(benchmark::State &state) {
     World w(10'000);
-    w.top.frmTime().whileOpen = [] {};
-    for (auto _ : state)
+    FrmTime &dialog = w.top.frmTime();
+    for (auto _ : state) {
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.clickCancel(); });
         w.top.showFrmTime();
+    }
 }
 BENCHMARK(BM_OpenAndCloseTimeEntryDialog)->Unit(benchmark::kMicrosecond);
 

@@ -23,8 +23,10 @@ struct World : BenchWindows {
         rebuildServerEvents(ctx);
         ctx.TimeTable.reserve(entries);
         for (int i = 0; i < entries; ++i)
-            addTimeTable(ctx, start.addWallSeconds(60LL * (i - entries / 2) + 3600), 1 + i % 3, {},
-                         QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1), {}, {}, {}, 0, 5400);
+            addTimeTable(ctx, {.dueAt = start.addWallSeconds(60LL * (i - entries / 2) + 3600),
+                               .category = 1 + i % 3,
+                               .memo = QStringLiteral("海上護衛任務 第%1艦隊").arg(i % 4 + 1),
+                               .durationSec = 5400});
         for (int i = 0; i < entries / 2; ++i)
             ctx.TimeTable.setPending(i, false);
         // Both windows show pending entries, so every tick formats countdowns.

@@ -24,13 +24,10 @@ bool IsEntryPending(const AppSettings &settings, LocalDateTime now, LocalDateTim
     return now < dueMoment(settings, dueAt, category);
 }
 
-bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
-                  const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
-                  qint32 spareNum, qint32 durationSec) {
+void addTimeTable(AppContext &ctx, const NewEntry &entry) {
     const ProcedureScope procedure(ctx, QStringLiteral("addTimeTable"));
-    ctx.TimeTable.append(
-        {0, dueAt, category, subCategory, memo, spare1, spare2, spare3, spareNum, durationSec, true});
-    return true;
+    ctx.TimeTable.append({0, entry.dueAt, entry.category, entry.subCategory, entry.memo, entry.spare1,
+                          entry.spare2, entry.spare3, entry.spareNum, entry.durationSec, true});
 }
 
 void delRec(AppContext &ctx, qsizetype index) {

@@ -14,9 +14,22 @@ inline bool IsEntryPending(const AppContext &ctx, LocalDateTime now, LocalDateTi
     return IsEntryPending(ctx.settings, now, dueAt, category);
 }
 
-bool addTimeTable(AppContext &ctx, LocalDateTime dueAt, qint32 category, const QString &subCategory,
-                  const QString &memo, const QString &spare1, const QString &spare2, const QString &spare3,
-                  qint32 spareNum, qint32 durationSec);
+// What a new entry holds; the table gives it its identity and marks it pending. Every field has its
+// default, so that callers name only what they fill.
+struct NewEntry {
+    LocalDateTime dueAt{};
+    qint32 category = 0;
+    QString subCategory{};
+    QString memo{};
+    QString spare1{};
+    QString spare2{};
+    QString spare3{};
+    qint32 spareNum = 0;
+    qint32 durationSec = 0;
+};
+
+// Appends without sorting: the caller sorts.
+void addTimeTable(AppContext &ctx, const NewEntry &entry);
 void delRec(AppContext &ctx, qsizetype index);
 void delFinished(AppContext &ctx);
 void sortTask(AppContext &ctx);

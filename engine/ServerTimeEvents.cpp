@@ -125,7 +125,7 @@ bool ServerTimeEvents::addMissingEntries() {
             continue;
         const Occurrence &o = occurrences_.at(k);
         foundAt[k] = ctx_.TimeTable.size();
-        addTimeTable(ctx_, o.dueAt, 0, AutomaticMarker, o.name, {}, {}, {}, 0, 0);
+        addTimeTable(ctx_, {.dueAt = o.dueAt, .category = 0, .subCategory = AutomaticMarker, .memo = o.name});
         added = true;
         // Events at the same moment share one entry.
         for (qsizetype later = k + 1; later < events; ++later)

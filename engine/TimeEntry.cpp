@@ -75,8 +75,10 @@ TimedEntry enteredEntry(const AppContext &ctx, qint32 durationSec, qint32 catego
     return {durationSec, category, index < 0 ? QString() : ctx.SubCategories.at(index).code, memo};
 }
 
-bool addEntryLasting(AppContext &ctx, const TimedEntry &entry) {
-    const LocalDateTime end = ctx.clock.now().addElapsedSeconds(entry.durationSec);
-    return addTimeTable(ctx, end, entry.category, entry.subCategory, entry.memo, {}, {}, {}, 0,
-                        entry.durationSec);
+void addEntryLasting(AppContext &ctx, const TimedEntry &entry) {
+    addTimeTable(ctx, {.dueAt = ctx.clock.now().addElapsedSeconds(entry.durationSec),
+                       .category = entry.category,
+                       .subCategory = entry.subCategory,
+                       .memo = entry.memo,
+                       .durationSec = entry.durationSec});
 }

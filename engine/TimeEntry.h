@@ -53,4 +53,4 @@ TimedEntry enteredEntry(const AppContext &ctx, qint32 durationSec, qint32 catego
 
 // Appends a pending entry that ends durationSec real seconds after the clock's present moment,
 // also across a daylight-saving change. The caller sorts.
-bool addEntryLasting(AppContext &ctx, const TimedEntry &entry);
+void addEntryLasting(AppContext &ctx, const TimedEntry &entry);

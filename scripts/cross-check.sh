@@ -23,7 +23,7 @@ fail() {
 build() {
     local arch=$1 dir=build-mingw-$1
     cmake -S . -B "$dir" -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
-        -DNORVANE_BRIDGE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+        -DNORVANE_BRIDGE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DNORVANE_WERROR=ON >/dev/null
     cmake --build "$dir" >/dev/null
 }
 

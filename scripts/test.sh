@@ -11,7 +11,9 @@ bash scripts/check-format.sh
 bash scripts/cross-check.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A warning in the program's own code fails the build (Qt's and GoogleTest's headers are system
+# headers and stay out of it).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_WERROR=ON >/dev/null
 cmake --build build -j2
 ctest --test-dir build -j2 -L unit --output-on-failure --timeout 300
 # The process tests start the real program, many times over: a pass of their own, so that they
@@ -21,7 +23,8 @@ ctest --test-dir build -L bench --output-on-failure --timeout 600
 # The Debian package of this build, unpacked and started (packaging/check-package.sh).
 ctest --test-dir build --output-on-failure -L package
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVANE_SANITIZE=ON -DNORVANE_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVANE_SANITIZE=ON -DNORVANE_BENCHMARKS=OFF \
+    -DNORVANE_WERROR=ON >/dev/null
 cmake --build build-asan -j2
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan -j2 -L unit --output-on-failure --timeout 300
 

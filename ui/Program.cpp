@@ -145,8 +145,8 @@ void Program::buildWindows() {
     });
     connect(top_.get(), &FrmTop::preferencesRequested, this, &Program::showPreferences);
     connect(mini_.get(), &FrmMini::preferencesRequested, this, &Program::showPreferences);
-    top_->onClose = [this] { LastProc(); };
-    mini_->onClose = [this] { LastProc(); };
+    connect(top_.get(), &FixedWindow::windowClosed, this, [this] { LastProc(); });
+    connect(mini_.get(), &FixedWindow::windowClosed, this, [this] { LastProc(); });
 }
 
 void Program::afterFirstPaint(std::function<void()> then) {
@@ -207,9 +207,10 @@ FrmPref &Program::preferences() {
 void Program::addTrayIcon() {
     if (ended_ || tray_)
         return;
-    tray_ = std::make_unique<TrayIcon>(title(), TrayIcon::Actions{[this] { showWindowInUse(); },
-                                                                  [this] { toggleWindowInUse(); },
-                                                                  [this] { top_->close(); }});
+    tray_ = std::make_unique<TrayIcon>(title());
+    connect(tray_.get(), &TrayIcon::showWindowRequested, this, &Program::showWindowInUse);
+    connect(tray_.get(), &TrayIcon::toggleWindowRequested, this, &Program::toggleWindowInUse);
+    connect(tray_.get(), &TrayIcon::exitRequested, top_.get(), &QWidget::close);
     keepTrayTipCurrent();
     tray_->SetTrayIcon();
 }

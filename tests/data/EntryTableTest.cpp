@@ -10,7 +10,7 @@
 namespace {
 
 EntryId add(AppContext &ctx, int hour, const QString &memo) {
-    addTimeTable(ctx, at(2014, 7, 2, hour, 0), 3, {}, memo, {}, {}, {}, 0, 0);
+    addTimeTable(ctx, {.dueAt = at(2014, 7, 2, hour, 0), .category = 3, .memo = memo});
     return ctx.TimeTable.idAt(ctx.TimeTable.size() - 1);
 }
 

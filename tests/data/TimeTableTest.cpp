@@ -6,7 +6,7 @@
 namespace {
 
 void add(AppContext &ctx, LocalDateTime due, qint32 category, const QString &memo) {
-    addTimeTable(ctx, due, category, QString(), memo, QString(), QString(), QString(), 0, 0);
+    addTimeTable(ctx, {.dueAt = due, .category = category, .memo = memo});
 }
 
 QStringList memos(const AppContext &ctx) {
@@ -106,4 +106,24 @@ TEST(TimeTable, LoadDecidesPendingOnce) {
     EXPECT_FALSE(world.ctx.TimeTable.at(0).pending);
     EXPECT_FALSE(world.ctx.TimeTable.at(1).pending);
     EXPECT_TRUE(world.ctx.TimeTable.at(2).pending);
+}
+
+// Each named field of an added entry lands in its own column of norvane.dat, pending and numbered 0.
+TEST(TimeTable, AnAddedEntryWritesEveryFieldInItsColumn) {
+    TestWorld world;
+    world.clock.set(at(2014, 7, 2, 9, 0));
+    addTimeTable(world.ctx, {.dueAt = at(2014, 7, 2, 9, 5),
+                             .category = 2,
+                             .subCategory = u"exp001"_qs,
+                             .memo = u"memo"_qs,
+                             .spare1 = u"s1"_qs,
+                             .spare2 = u"s2"_qs,
+                             .spare3 = u"s3"_qs,
+                             .spareNum = 7,
+                             .durationSec = 900});
+    ASSERT_EQ(world.ctx.TimeTable.size(), 1);
+    EXPECT_TRUE(world.ctx.TimeTable.at(0).pending);
+    ASSERT_TRUE(outputData(world.ctx));
+    EXPECT_EQ(world.readBytes(u"norvane.dat"_qs),
+              QByteArray("0\t2014/07/02 09:05:00\t2\texp001\tmemo\ts1\ts2\ts3\t7\t900\r\n"));
 }

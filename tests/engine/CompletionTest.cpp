@@ -23,7 +23,7 @@ class CompletionTest : public testing::Test {
     CompletionTest() { ctx.settings.SendDSCP = true; }
 
     void add(LocalDateTime due, qint32 category, const QString &memo) {
-        addTimeTable(ctx, due, category, {}, memo, {}, {}, {}, 0, 0);
+        addTimeTable(ctx, {.dueAt = due, .category = category, .memo = memo});
     }
     QStringList completedMemos() const {
         QStringList memos;
@@ -199,7 +199,7 @@ TEST(CompletionWalk, MatchesAWalkOfTheWholeTableOnEveryTick) {
             const qint32 category = pick(4);
             const QString memo = QString::number(step);
             for (AppContext *c : {&ctx, &reference})
-                addTimeTable(*c, due, category, {}, memo, {}, {}, {}, 0, 0);
+                addTimeTable(*c, {.dueAt = due, .category = category, .memo = memo});
             if (pick(2) == 0)
                 for (AppContext *c : {&ctx, &reference})
                     sortTask(*c);

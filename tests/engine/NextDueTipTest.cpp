@@ -33,7 +33,8 @@ class NextDueTipTest : public testing::Test {
   protected:
     NextDueTipTest() { addBuiltInCategories(ctx); }
     void add(const Entry &entry) {
-        addTimeTable(ctx, entry.due, entry.category, {}, QString::fromUtf8(entry.memo), {}, {}, {}, 0, 0);
+        addTimeTable(ctx,
+                     {.dueAt = entry.due, .category = entry.category, .memo = QString::fromUtf8(entry.memo)});
         ctx.TimeTable.setPending(ctx.TimeTable.size() - 1, entry.pending);
     }
 

@@ -116,9 +116,11 @@ TEST_F(ServerTimeCheck, APassedEventGetsTomorrowsEntryAndTheCompletedOneStays) {
 }
 
 TEST_F(ServerTimeCheck, OnlyAnAutomaticEntryCountsWhateverTheLetterCase) {
-    addTimeTable(ctx, at(2014, 7, 3, 5, 0), 3, {}, QStringLiteral("by hand"), {}, {}, {}, 0, 0);
-    addTimeTable(ctx, at(2014, 7, 3, 3, 0), 0, QStringLiteral("AUTO"), QStringLiteral("renamed"), {}, {}, {},
-                 0, 0);
+    addTimeTable(ctx, {.dueAt = at(2014, 7, 3, 5, 0), .category = 3, .memo = QStringLiteral("by hand")});
+    addTimeTable(ctx, {.dueAt = at(2014, 7, 3, 3, 0),
+                       .category = 0,
+                       .subCategory = QStringLiteral("AUTO"),
+                       .memo = QStringLiteral("renamed")});
     EXPECT_TRUE(events.CheckServerTime());
     EXPECT_EQ(ctx.TimeTable.size(), 4);
     EXPECT_EQ(entries().filter(u"任務"_qs).size(), 1);
@@ -148,7 +150,7 @@ TEST_F(ServerTimeCheck, SeesEveryRemovalMadeBetweenTwoChecks) {
 }
 
 TEST_F(ServerTimeCheck, AddingEntriesEndsTheSelectionBeforeTheSort) {
-    addTimeTable(ctx, at(2014, 7, 2, 23, 0), 3, {}, QStringLiteral("mine"), {}, {}, {}, 0, 0);
+    addTimeTable(ctx, {.dueAt = at(2014, 7, 2, 23, 0), .category = 3, .memo = QStringLiteral("mine")});
     ASSERT_TRUE(editing.lineClick(0, 0, TopColumn::Memo));
     QString firstWhenEnded;
     QObject::connect(&editing, &TopEditing::selectionEnded,

@@ -14,7 +14,7 @@ class SelectedEntry : public testing::Test {
     SelectedEntry() { w.clock.set(at(2014, 7, 2, 8, 0)); }
 
     void add(int hour, const QString &memo) {
-        addTimeTable(w.ctx, at(2014, 7, 2, hour, 0), 3, {}, memo, {}, {}, {}, 0, 0);
+        addTimeTable(w.ctx, {.dueAt = at(2014, 7, 2, hour, 0), .category = 3, .memo = memo});
     }
     QStringList memos() const {
         QStringList m;

@@ -57,8 +57,10 @@ TEST(CompletionSound, AFreshPortableStartPlaysTheChimeAtTheFirstCompletion) {
     for (std::chrono::seconds lead = 4s; lead <= 32s; lead *= 2) {
         ProgramFolder folder;
         const auto dueAt = std::chrono::steady_clock::now() + lead;
-        addTimeTable(folder.w.ctx, SystemClock().now().addWallSeconds(lead.count()), 3, {},
-                     QStringLiteral("建造"), {}, {}, {}, 0, 60);
+        addTimeTable(folder.w.ctx, {.dueAt = SystemClock().now().addWallSeconds(lead.count()),
+                                    .category = 3,
+                                    .memo = QStringLiteral("建造"),
+                                    .durationSec = 60});
         ASSERT_TRUE(outputData(folder.w.ctx));
         const int streamsBefore = sink.streams();
 

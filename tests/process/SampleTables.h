@@ -44,10 +44,13 @@ inline void saveSampleTables(TestWorld &w, int entries) {
     const LocalDateTime now = SystemClock().now();
     const qint32 categories[] = {1, 2, 3, 101, 0, -1};
     for (int i = 0; i < entries; ++i)
-        addTimeTable(ctx, now.addWallSeconds(60LL * (i - entries / 2)), categories[i % 6],
-                     i % 6 == 1 ? QStringLiteral("exp005") : QString(),
-                     QStringLiteral("第%1艦隊 ドック%2").arg(i % 4 + 1).arg(i), QStringLiteral("予備"), {},
-                     {}, i % 7, 5400);
+        addTimeTable(ctx, {.dueAt = now.addWallSeconds(60LL * (i - entries / 2)),
+                           .category = categories[i % 6],
+                           .subCategory = i % 6 == 1 ? QStringLiteral("exp005") : QString(),
+                           .memo = QStringLiteral("第%1艦隊 ドック%2").arg(i % 4 + 1).arg(i),
+                           .spare1 = QStringLiteral("予備"),
+                           .spareNum = i % 7,
+                           .durationSec = 5400});
     for (int i = 0; i < entries; ++i)
         AddLog(ctx, now.addWallSeconds(-60LL * i), categories[i % 6],
                QStringLiteral("完了した遠征 %1").arg(i), {}, {}, {}, 0);

@@ -43,7 +43,7 @@ class RunningClock : public testing::Test {
     ~RunningClock() override { scheduler.finishExchanges(); }
 
     void addDueIn(qint64 seconds, const QString &memo) {
-        addTimeTable(ctx, clock.now().addWallSeconds(seconds), 3, {}, memo, {}, {}, {}, 0, 0);
+        addTimeTable(ctx, {.dueAt = clock.now().addWallSeconds(seconds), .category = 3, .memo = memo});
     }
     qsizetype plays() const { return soundLog.size(); }
 

@@ -119,7 +119,7 @@ class CompactValues : public CompactWindow, public testing::WithParamInterface<F
 TEST_P(CompactValues, ShowTheirWholeTextInsideTheWindow) {
     const FitCase c = GetParam();
     ctx.Categories.append({101, QString::fromUtf8(c.categoryName), 3});
-    addTimeTable(ctx, c.due, 101, {}, QStringLiteral("memo"), {}, {}, {}, 0, 0);
+    addTimeTable(ctx, {.dueAt = c.due, .category = 101, .memo = QStringLiteral("memo")});
     mini.showminiRec(0);
 
     for (const auto &[name, expected] :

@@ -27,10 +27,12 @@ class DesktopNotificationsTest : public testing::Test {
     }
     void serve() { ASSERT_TRUE(server.serveOn(bus.connect(QStringLiteral("service")))); }
     DesktopNotifications &notifications() {
-        if (!notifications_)
-            notifications_ = std::make_unique<DesktopNotifications>(bus.connect(QStringLiteral("program")),
-                                                                    QStringLiteral("org.norvane.Norvane"),
-                                                                    icon, [this] { ++windowShown; });
+        if (!notifications_) {
+            notifications_ = std::make_unique<DesktopNotifications>(
+                bus.connect(QStringLiteral("program")), QStringLiteral("org.norvane.Norvane"), icon);
+            QObject::connect(notifications_.get(), &DesktopNotifications::showWindowRequested,
+                             [this] { ++windowShown; });
+        }
         return *notifications_;
     }
 

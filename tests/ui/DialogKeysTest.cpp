@@ -49,9 +49,9 @@ TEST_F(DialogKeys, ThePreferencesOpenAtTheFirstControlAndEnterApplies) {
 
 TEST_F(DialogKeys, EnterStoresThePresetAndTheFocusComesBackToTheEntryDialog) {
     FrmPriset &registration = top.frmTime().frmPriset();
-    registration.whileOpen = [&] { QTest::keyClick(registration.windowHandle(), Qt::Key_Return); };
     openEntryDialog([&] {
         type("txtMM", u"5"_qs);
+        workNextModal(registration, [&] { QTest::keyClick(registration.windowHandle(), Qt::Key_Return); });
         click("btnMem");
         EXPECT_FALSE(registration.isVisible());
         EXPECT_EQ(focused(top.frmTime()), u"btnMem"_qs);

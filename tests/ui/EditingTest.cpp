@@ -1,4 +1,5 @@
 // Selecting a row of the main list and editing its entry in place; deleting entries.
+#include "ModalAnswer.h"
 #include "WindowsFixture.h"
 #include "support/NamedCase.h"
 
@@ -365,8 +366,10 @@ class DeleteQuestion : public Editing, public testing::WithParamInterface<Delete
   protected:
     void SetUp() override {
         ctx.settings.AutoSet = GetParam().autoSet;
-        addTimeTable(ctx, at(12, 0, 0), 0, QString::fromLatin1(GetParam().subCategory), u"chosen"_qs, {}, {},
-                     {}, 0, 0);
+        addTimeTable(ctx, {.dueAt = at(12, 0, 0),
+                           .category = 0,
+                           .subCategory = QString::fromLatin1(GetParam().subCategory),
+                           .memo = u"chosen"_qs});
         add(at(13, 0, 0), 3, u"other"_qs);
         top.viewTimeTable(0);
         click(0, 3);
@@ -450,11 +453,11 @@ TEST_P(AddingEntries, EndsTheSelectionAndItsEditorFirst) {
 
     if (QString::fromLatin1(GetParam()) == u"EntryDialog") {
         bool opened = false;
-        top.frmTime().whileOpen = [&] {
+        workNextModal(top.frmTime(), [&] {
             opened = true;
             EXPECT_EQ(top.TopSelected(), -1);
             EXPECT_EQ(visibleParts(), u"00000"_qs);
-        };
+        });
         QTest::mouseClick(button(top, u"Command3"_qs), Qt::LeftButton);
         EXPECT_TRUE(opened);
     } else {

@@ -90,7 +90,7 @@ class English : public InEnglish, public WindowsFixture {
 };
 
 TEST_F(English, NoWindowDialogOrPageShowsJapaneseOfItsOwn) {
-    TrayIcon tray(u"Norvane"_qs, {[] {}, [] {}, [] {}});
+    TrayIcon tray(u"Norvane"_qs);
     const std::pair<const char *, QStringList> windows[] = {
         {"main window", ownTexts(top)},
         {"compact window", ownTexts(mini)},

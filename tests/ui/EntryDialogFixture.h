@@ -1,7 +1,8 @@
 // The main window with the built-in expeditions, and the time entry dialog worked while it is
-// open through its test hook.
+// open.
 #pragma once
 
+#include "ModalAnswer.h"
 #include "WindowsFixture.h"
 
 #include <QApplication>
@@ -19,10 +20,10 @@ class EntryDialogFixture : public WindowsFixture {
     // open fails the test, which would otherwise check nothing.
     void openEntryDialog(std::function<void()> work) {
         dialogOpened_ = false;
-        top.frmTime().whileOpen = [this, work = std::move(work)] {
-            dialogOpened_ = top.frmTime().isVisible();
+        workNextModal(top.frmTime(), [this, work = std::move(work)] {
+            dialogOpened_ = true;
             work();
-        };
+        });
         QTest::mouseClick(button(top, QStringLiteral("Command3")), Qt::LeftButton);
         EXPECT_TRUE(dialogOpened_) << "the add button opens the entry dialog";
     }

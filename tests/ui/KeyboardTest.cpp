@@ -1,5 +1,6 @@
 // Both windows by keyboard alone: the list's keys, the date-time panel, the memo box and the
 // category list, the shortcuts and the Tab order, with key events sent to the active window.
+#include "ModalAnswer.h"
 #include "WindowsFixture.h"
 
 #include <QApplication>
@@ -163,7 +164,7 @@ TEST_F(Keyboard, ShortcutsReachTheButtonsAndTheCompactWindow) {
     EXPECT_EQ(ctx.TimeTable.size(), 1);
 
     bool dialogOpened = false;
-    top.frmTime().whileOpen = [&] { dialogOpened = true; };
+    workNextModal(top.frmTime(), [&] { dialogOpened = true; });
     press(QKeyCombination(Qt::CTRL, Qt::Key_N));
     EXPECT_TRUE(dialogOpened);
     show(top);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -40,4 +41,43 @@ template <typename Box> void answerNextModal(std::function<void(Box *)> answer) 
             closeModal(modal);
         }
     });
+}
+
+// Works the program's own dialog once it runs modally, from inside its own event loop, then
+// closes it as its close box would unless the work closed it: the work may stop at any state of
+// the dialog for the test to check. Set up before the call that opens the dialog; it waits for the
+// dialog to show, so that events the test sends on the way cannot start it early.
+class ModalWork final : public QObject {
+  public:
+    ModalWork(QDialog &dialog, std::function<void()> work)
+        : QObject(&dialog), dialog_(dialog), work_(std::move(work)) {
+        dialog.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            dialog_.removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
+        return false;
+    }
+
+  private:
+    void run() {
+        if (QApplication::activeModalWidget() == &dialog_)
+            work_();
+        else
+            ADD_FAILURE() << dialog_.objectName().toStdString() << " showed, but not as the modal dialog";
+        if (dialog_.isVisible())
+            dialog_.reject();
+        deleteLater();
+    }
+
+    QDialog &dialog_;
+    std::function<void()> work_;
+};
+
+inline void workNextModal(QDialog &dialog, std::function<void()> work) {
+    new ModalWork(dialog, std::move(work));
 }

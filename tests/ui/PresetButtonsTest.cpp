@@ -123,7 +123,7 @@ TEST_F(PresetButtons, RegisteringOnATakenButtonAsksAndCancelKeepsTheRegistration
     top.refreshPresetButtons();
     FrmPriset &registration = top.frmTime().frmPriset();
     bool stillOpenAfterCancel = false;
-    registration.whileOpen = [&] {
+    const auto work = [&] {
         EXPECT_EQ(registration.windowTitle(), u"プリセットに登録"_qs);
         EXPECT_EQ(registration.size(), QSize(375, 195));
         EXPECT_EQ(in<QLabel>(registration, "lblTime")->text(), u"01時間 00分 00秒"_qs);
@@ -144,6 +144,7 @@ TEST_F(PresetButtons, RegisteringOnATakenButtonAsksAndCancelKeepsTheRegistration
     openEntryDialog([&] {
         type("txtHH", u"1"_qs);
         type("txtMemo", u"二つ目"_qs);
+        workNextModal(registration, work);
         click("btnMem");
         EXPECT_TRUE(top.frmTime().isVisible()) << "the entry dialog stays open underneath";
         click("btnCancel");
@@ -158,14 +159,14 @@ TEST_F(PresetButtons, RegisteringOnATakenButtonAsksAndCancelKeepsTheRegistration
 
 TEST_F(PresetButtons, AFreeButtonIsTakenAtOnceAndEnabled) {
     FrmPriset &registration = top.frmTime().frmPriset();
-    registration.whileOpen = [&] {
-        in<QComboBox>(registration, "cboPriset")->setCurrentIndex(2);
-        QTest::mouseClick(in<QAbstractButton>(registration, "btnSetTime"), Qt::LeftButton);
-    };
     openEntryDialog([&] {
         list("cboCat")->setCurrentIndex(2);
         list("cboSubCat")->setCurrentIndex(1);
         click("Command3");
+        workNextModal(registration, [&] {
+            in<QComboBox>(registration, "cboPriset")->setCurrentIndex(2);
+            QTest::mouseClick(in<QAbstractButton>(registration, "btnSetTime"), Qt::LeftButton);
+        });
         click("btnMem");
         click("btnSetTime");
     });

@@ -13,7 +13,8 @@ namespace {
 TEST(ProgramActivation, ALaterStartShowsTheRunningProgramsWindow) {
     PrivateBus bus;
     int shown = 0;
-    ProgramActivation running([&shown] { ++shown; }, nullptr);
+    ProgramActivation running(nullptr);
+    QObject::connect(&running, &ProgramActivation::showWindowRequested, [&shown] { ++shown; });
     ASSERT_TRUE(running.serveOn(bus.connect(QStringLiteral("running"))));
 
     // The call waits for an answer that only this thread's event loop gives, so it is made from
@@ -39,7 +40,7 @@ TEST(ProgramActivation, WithoutAnAnswerTheLaterStartIsToldWithinItsTime) {
     ASSERT_TRUE(stranger.registerService(QStringLiteral("org.norvane.Norvane")));
     EXPECT_FALSE(activateRunningProgram(later, 1000)) << "an owner without the method";
 
-    ProgramActivation hung([] {}, nullptr);
+    ProgramActivation hung(nullptr);
     QDBusConnection hungBus = bus.connect(QStringLiteral("hung"));
     stranger.unregisterService(QStringLiteral("org.norvane.Norvane"));
     ASSERT_TRUE(hung.serveOn(hungBus));

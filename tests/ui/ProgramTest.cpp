@@ -304,8 +304,8 @@ TEST_F(ProgramTest, SavedPositionIsClampedToTheScreenAndBootModeShowsCompactWind
 }
 
 // The tray tells what comes next and follows a completion; its menu's first item brings the window
-// back.
-TEST_F(ProgramTest, TheTrayTipNamesTheNextEntryAndTheTraysMenuShowsTheWindow) {
+// back, its last one ends the program as closing the window does.
+TEST_F(ProgramTest, TheTrayTipNamesTheNextEntryAndTheTraysMenuShowsTheWindowOrEndsTheProgram) {
     world.writeText(u"norvane.dat"_qs, u"0\t2014/07/02 09:00:05\t3\t\t大和\t\t\t\t0\t0\r\n"
                                        u"0\t2014/07/02 10:00:00\t2\t\t海上護衛任務\t\t\t\t0\t0\r\n"_qs);
     auto program = makeProgram();
@@ -325,7 +325,10 @@ TEST_F(ProgramTest, TheTrayTipNamesTheNextEntryAndTheTraysMenuShowsTheWindow) {
     EXPECT_EQ(items[0]->text(), u"表示"_qs);
     items[0]->trigger();
     EXPECT_TRUE(program->mainWindow().isVisible());
-    program->LastProc();
+    EXPECT_TRUE(exitCodes.isEmpty());
+    items[2]->trigger();
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    EXPECT_TRUE(world.files().contains(u"norvane.ini"_qs));
 }
 
 struct TrayCase : NamedCase {
@@ -393,7 +396,7 @@ TEST_F(ProgramTest, QuittingDuringAHungExchangeEndsWithoutWaitingForIt) {
             *exchanging = false;
             return result;
         };
-    addTimeTable(ctx, world.clock.now(), 3, {}, u"hung"_qs, {}, {}, {}, 0, 0);
+    addTimeTable(ctx, {.dueAt = world.clock.now(), .category = 3, .memo = u"hung"_qs});
     program->scheduler().tick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return *exchanging && mascot.requests().size() == 1; }, 4000));
 
@@ -496,20 +499,22 @@ TEST_F(ProgramTest, EitherWindowsWrenchOpensThePreferencesAndShutdownWritesWhatW
 // the button: at exit the files hold the two entries and no preset.
 TEST_F(ProgramTest, AnEntryKeptOnAPresetStartedAgainAndClearedLeavesTwoEntriesAndNoPreset) {
     world.clock.set(at(2014, 7, 2, 9, 0));
+    // The dialogs run event loops of their own, where the clock adds the automatic entries.
+    world.writeText(u"norvane.ini"_qs, u"[EVENT]\r\nautoSet=False\r\n"_qs);
     auto program = makeProgram();
     ASSERT_TRUE(program->Main());
     FrmTop &top = program->mainWindow();
     EXPECT_FALSE(top.presetButton(0)->isEnabled());
     FrmTime &entry = top.frmTime();
     FrmPriset &registration = entry.frmPriset();
-    registration.whileOpen = [&] { registration.clickPrisetMemory(); };
-    entry.whileOpen = [&] {
+    workNextModal(entry, [&] {
         entry.findChild<QComboBox *>(u"cboCat"_qs)->setCurrentIndex(2);
         entry.findChild<QComboBox *>(u"cboSubCat"_qs)->setCurrentIndex(1);
         entry.setCarbonCopy();
+        workNextModal(registration, [&] { registration.clickPrisetMemory(); });
         entry.clickMemory();
         entry.clickSetTime();
-    };
+    });
     top.showFrmTime();
     EXPECT_TRUE(top.presetButton(0)->isEnabled());
     EXPECT_EQ(top.presetButton(0)->toolTip(), u"練習航海"_qs);

@@ -5,6 +5,7 @@
 #include "support/ScopedTimeZone.h"
 
 #include <QFile>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +37,21 @@ TEST_F(TimeEntryDialog, OpensEmptyWithTheDurationUnknownAndBothActionsDisabled) 
         EXPECT_FALSE(enabled("btnSetTime"));
     });
     EXPECT_TRUE(ctx.TimeTable.isEmpty());
+}
+
+// The window manager keeps each dialog above the window it was opened from.
+TEST_F(TimeEntryDialog, StaysAboveTheMainWindowAndThePresetDialogAboveIt) {
+    top.show();
+    FrmPriset &registration = top.frmTime().frmPriset();
+    QWindow *belowRegistration = nullptr;
+    openEntryDialog([&] {
+        EXPECT_EQ(top.frmTime().windowHandle()->transientParent(), top.windowHandle());
+        type("txtMM", u"5"_qs);
+        workNextModal(registration,
+                      [&] { belowRegistration = registration.windowHandle()->transientParent(); });
+        click("btnMem");
+        EXPECT_EQ(belowRegistration, top.frmTime().windowHandle());
+    });
 }
 
 TEST_F(TimeEntryDialog, NinetyMinutesKeepTheBoxAndEndNinetyMinutesAfterTheClick) {

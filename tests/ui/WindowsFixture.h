@@ -28,7 +28,7 @@ class WindowsFixture : public testing::Test {
     }
 
     void add(LocalDateTime due, qint32 category, const QString &memo) {
-        addTimeTable(ctx, due, category, {}, memo, {}, {}, {}, 0, 0);
+        addTimeTable(ctx, {.dueAt = due, .category = category, .memo = memo});
     }
     void addMany(int count, LocalDateTime due) {
         for (int i = 0; i < count; ++i)

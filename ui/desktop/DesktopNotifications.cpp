@@ -31,10 +31,8 @@ QDBusArgument imageData(const QImage &icon) {
 } // namespace
 
 DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, const QString &desktopEntry,
-                                           const QImage &icon, std::function<void()> showWindow,
-                                           QObject *parent)
-    : QObject(parent), bus_(bus), desktopEntry_(desktopEntry), icon_(icon),
-      showWindow_(std::move(showWindow)) {
+                                           const QImage &icon, QObject *parent)
+    : QObject(parent), bus_(bus), desktopEntry_(desktopEntry), icon_(icon) {
     bus_.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
                  SLOT(actionInvoked(uint, QString)));
 }
@@ -100,5 +98,5 @@ void DesktopNotifications::notify(const QList<CompletedEntry> &entries) {
 
 void DesktopNotifications::actionInvoked(uint id, const QString &actionKey) {
     if (id == shownId_ && id != 0 && actionKey == ShowAction)
-        showWindow_();
+        emit showWindowRequested();
 }

@@ -9,20 +9,22 @@
 #include <QImage>
 #include <QObject>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class DesktopNotifications : public QObject {
     Q_OBJECT
 
   public:
-    // desktopEntry names the installed .desktop file without its suffix (empty: not named);
-    // showWindow answers the action "表示".
+    // desktopEntry names the installed .desktop file without its suffix (empty: not named).
     DesktopNotifications(const QDBusConnection &bus, const QString &desktopEntry, const QImage &icon,
-                         std::function<void()> showWindow, QObject *parent = nullptr);
+                         QObject *parent = nullptr);
 
     // One bubble for the entries, in place of the bubble this program showed last.
     void show(const QList<CompletedEntry> &entries);
+
+  signals:
+    // The user chose the action "表示" of the bubble shown last.
+    void showWindowRequested();
 
   private slots:
     void actionInvoked(uint id, const QString &actionKey);
@@ -35,7 +37,6 @@ class DesktopNotifications : public QObject {
     QDBusConnection bus_;
     QString desktopEntry_;
     QImage icon_;
-    std::function<void()> showWindow_;
     // Known once the service has answered.
     std::optional<QStringList> capabilities_;
     // One call at a time: entries wait here for the capabilities, or for the id of the bubble

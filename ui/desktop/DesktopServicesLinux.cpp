@@ -10,18 +10,21 @@
 std::function<void(const QList<CompletedEntry> &)> completionNotice(QObject *owner,
                                                                     const DesktopServiceTargets &targets) {
     const QImage icon = QIcon(QStringLiteral(":/icons/norvane.svg")).pixmap(64, 64).toImage();
-    auto *notifications =
-        new DesktopNotifications(QDBusConnection::sessionBus(), QGuiApplication::desktopFileName(), icon,
-                                 targets.showWindowInUse, owner);
+    auto *notifications = new DesktopNotifications(QDBusConnection::sessionBus(),
+                                                   QGuiApplication::desktopFileName(), icon, owner);
+    QObject::connect(notifications, &DesktopNotifications::showWindowRequested, owner,
+                     targets.showWindowInUse);
     return [notifications](const QList<CompletedEntry> &entries) { notifications->show(entries); };
 }
 
 void watchSleep(QObject *owner, std::function<void()> beforeSleep) {
-    new LogindSleepWatch(QDBusConnection::systemBus(), std::move(beforeSleep), owner);
+    auto *watch = new LogindSleepWatch(QDBusConnection::systemBus(), owner);
+    QObject::connect(watch, &LogindSleepWatch::aboutToSleep, owner, std::move(beforeSleep));
 }
 
 void answerLaterStarts(QObject *owner, std::function<void()> showWindowInUse) {
-    auto *activation = new ProgramActivation(std::move(showWindowInUse), owner);
+    auto *activation = new ProgramActivation(owner);
+    QObject::connect(activation, &ProgramActivation::showWindowRequested, owner, std::move(showWindowInUse));
     activation->serveOn(QDBusConnection::sessionBus());
 }
 

@@ -13,9 +13,8 @@ const QString Interface = QStringLiteral("org.freedesktop.login1.Manager");
 
 } // namespace
 
-LogindSleepWatch::LogindSleepWatch(const QDBusConnection &systemBus, std::function<void()> beforeSleep,
-                                   QObject *parent)
-    : QObject(parent), bus_(systemBus), beforeSleep_(std::move(beforeSleep)) {
+LogindSleepWatch::LogindSleepWatch(const QDBusConnection &systemBus, QObject *parent)
+    : QObject(parent), bus_(systemBus) {
     bus_.connect(Service, Path, Interface, QStringLiteral("PrepareForSleep"), this,
                  SLOT(prepareForSleep(bool)));
     takeInhibitor();
@@ -43,6 +42,6 @@ void LogindSleepWatch::prepareForSleep(bool sleeping) {
         takeInhibitor();
         return;
     }
-    beforeSleep_();
+    emit aboutToSleep();
     inhibitor_ = QDBusUnixFileDescriptor();
 }

@@ -7,14 +7,16 @@
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
-#include <functional>
 
 class LogindSleepWatch : public QObject {
     Q_OBJECT
 
   public:
-    LogindSleepWatch(const QDBusConnection &systemBus, std::function<void()> beforeSleep,
-                     QObject *parent = nullptr);
+    explicit LogindSleepWatch(const QDBusConnection &systemBus, QObject *parent = nullptr);
+
+  signals:
+    // The computer sleeps once the receivers have returned (connect them directly).
+    void aboutToSleep();
 
   private slots:
     void prepareForSleep(bool sleeping);
@@ -23,7 +25,6 @@ class LogindSleepWatch : public QObject {
     void takeInhibitor();
 
     QDBusConnection bus_;
-    std::function<void()> beforeSleep_;
     // Closing the descriptor lets the sleep go on.
     QDBusUnixFileDescriptor inhibitor_;
 };

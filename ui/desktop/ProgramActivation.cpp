@@ -9,15 +9,14 @@ const QString Path = QStringLiteral("/org/norvane/Norvane");
 
 } // namespace
 
-ProgramActivation::ProgramActivation(std::function<void()> showWindowInUse, QObject *parent)
-    : QObject(parent), showWindowInUse_(std::move(showWindowInUse)) {}
+ProgramActivation::ProgramActivation(QObject *parent) : QObject(parent) {}
 
 bool ProgramActivation::serveOn(QDBusConnection bus) {
     return bus.registerObject(Path, this, QDBusConnection::ExportAllSlots) && bus.registerService(Service);
 }
 
 void ProgramActivation::Activate() {
-    showWindowInUse_();
+    emit showWindowRequested();
 }
 
 bool activateRunningProgram(const QDBusConnection &bus, int timeoutMs) {

@@ -5,14 +5,13 @@
 
 #include <QDBusConnection>
 #include <QObject>
-#include <functional>
 
 class ProgramActivation : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.norvane.Norvane")
 
   public:
-    ProgramActivation(std::function<void()> showWindowInUse, QObject *parent);
+    explicit ProgramActivation(QObject *parent);
 
     // Takes the name and offers Activate on bus; false when either was refused (no bus, say).
     bool serveOn(QDBusConnection bus);
@@ -20,8 +19,9 @@ class ProgramActivation : public QObject {
   public slots:
     void Activate();
 
-  private:
-    std::function<void()> showWindowInUse_;
+  signals:
+    // A later start asks for the window in use.
+    void showWindowRequested();
 };
 
 // Asks the program that owns the name on bus to show its window; true when it answered in time. A

@@ -4,17 +4,11 @@
 
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <functional>
 
 class TrayIcon : public QObject {
     Q_OBJECT
   public:
-    struct Actions {
-        std::function<void()> showWindowInUse;
-        std::function<void()> toggleWindowInUse;
-        std::function<void()> exitProgram;
-    };
-    TrayIcon(const QString &tip, Actions actions, QObject *parent = nullptr);
+    explicit TrayIcon(const QString &tip, QObject *parent = nullptr);
 
     // Qt's tray icon for X11 waits for a tray that comes later (the panel starts after the program
     // at login); elsewhere, as on Wayland without a tray, asking for one shows nothing and only
@@ -27,6 +21,14 @@ class TrayIcon : public QObject {
     const QMenu &menu() const { return m_pop; }
     // The balloon beside the icon, where the desktop has no notification service.
     void showMessage(const QString &title, const QString &text) { icon_.showMessage(title, text); }
+
+  signals:
+    // The menu's "表示".
+    void showWindowRequested();
+    // A double click on the icon.
+    void toggleWindowRequested();
+    // The menu's "終了(&X)".
+    void exitRequested();
 
   private:
     QSystemTrayIcon icon_;

@@ -58,7 +58,7 @@ void FrmPriset::showPriset(const TimedEntry &pending) {
     cboPriset->addItems(presetChoices(ctx_));
     cboPriset->setCurrentIndex(0);
     cboPriset->setFocus();
-    runModal();
+    exec();
 }
 
 // A cancelled question leaves the dialog open for another choice.

@@ -31,8 +31,7 @@ bool FixedWindow::setBackgroundPicture(const QString &path) {
 }
 
 void FixedWindow::closeEvent(QCloseEvent *event) {
-    if (onClose)
-        onClose();
+    emit windowClosed();
     event->accept();
 }
 

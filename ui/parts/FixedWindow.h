@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 
 class FixedWindow : public QWidget {
     Q_OBJECT
@@ -19,8 +18,9 @@ class FixedWindow : public QWidget {
     // the new picture shows.
     bool setBackgroundPicture(const QString &path);
 
-    // Called when the user closes the window: the program's shutdown.
-    std::function<void()> onClose;
+  signals:
+    // The window was closed (its close box, or the tray's exit): the program's shutdown.
+    void windowClosed();
 
   protected:
     void closeEvent(QCloseEvent *event) override;

@@ -15,17 +15,6 @@ ModalDialog::ModalDialog(const QString &name, const QString &caption, QSize clie
     new FocusMark(this);
 }
 
-void ModalDialog::runModal() {
-    if (!whileOpen) {
-        exec();
-        return;
-    }
-    show();
-    whileOpen();
-    if (isVisible())
-        reject();
-}
-
 void ModalDialog::paintEvent(QPaintEvent *) {
     const qreal ratio = devicePixelRatioF();
     if (background_.isNull() || background_.devicePixelRatio() != ratio)

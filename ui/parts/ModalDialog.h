@@ -4,17 +4,11 @@
 
 #include <QDialog>
 #include <QPixmap>
-#include <functional>
 
 class ModalDialog : public QDialog {
     Q_OBJECT
   public:
     ModalDialog(const QString &name, const QString &caption, QSize clientArea, QWidget *parent);
-
-    // Shows the dialog and returns once it is hidden. With whileOpen set (tests), the dialog is
-    // shown, whileOpen works it, and whatever it left open is closed as by the close box.
-    void runModal();
-    std::function<void()> whileOpen;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -283,8 +283,8 @@ void FrmTop::TopNext() {
 
 FrmTime &FrmTop::frmTime() {
     if (!frmTime_) {
-        frmTime_ = std::make_unique<FrmTime>(ctx_, this);
-        connect(frmTime_.get(), &FrmTime::presetsChanged, this, &FrmTop::refreshPresetButtons);
+        frmTime_ = new FrmTime(ctx_, this);
+        connect(frmTime_, &FrmTime::presetsChanged, this, &FrmTop::refreshPresetButtons);
     }
     return *frmTime_;
 }
@@ -294,7 +294,7 @@ void FrmTop::showFrmTime() {
     emit aboutToAddEntries();
     FrmTime &dialog = frmTime();
     dialog.prepare();
-    dialog.runModal();
+    dialog.exec();
     showSortedFirstPage();
 }
 

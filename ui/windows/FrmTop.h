@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 
 class FrmTop : public FixedWindow {
@@ -124,7 +123,8 @@ class FrmTop : public FixedWindow {
     Scheduler &scheduler_;
     TopEditing &editing_;
     std::optional<RowsDrawn> rowsDrawn_;
-    std::unique_ptr<FrmTime> frmTime_;
+    // A child of this window, so that it stays above it; made at the first use.
+    FrmTime *frmTime_ = nullptr;
     PresetButtonRow *presetRow_ = nullptr;
 
     // The list's focus stop, laid over the rows and behind them.
