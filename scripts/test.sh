@@ -31,7 +31,7 @@ ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan -j2 -L unit --output-on-
 # Only the test programs below the windows are built: the background threads and the clock
 # (core), the start-up load (app), the exchanges and the sound thread (engine). Qt and GLib are not
 # instrumented: tests/tsan.supp names the hand-overs inside them that this leaves unseen.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_TSAN=ON -DNORVANE_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVANE_TSAN=ON -DNORVANE_BENCHMARKS=OFF -DNORVANE_WERROR=ON >/dev/null
 cmake --build build-tsan -j2 --target norvane_core_tests norvane_app_tests norvane_engine_tests
 TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp halt_on_error=1" ctest --test-dir build-tsan -j2 --output-on-failure \
     --timeout 300 -R '^(BackgroundThreadTest|SystemClock|StartupData|ExchangeWorkerTest|ThreadedSoundPlayer(Burst|End))\.'
